@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "sceglicarta.h"
+
+void ScegliCarta(Modulo& m, int modo) { (void)m; (void)modo; }
