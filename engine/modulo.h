@@ -60,6 +60,8 @@ struct Modulo {
     int PrimoDiMano = 0;
     Vettore<int, 0, 39> Mazzo{};
     Vettore<bool, 1, 41> Esclusa{};
+    // The codes as dealt, before seat 1's sort (for traces and replays).
+    Vettore<std::int8_t, 1, 40> Distribuzione{};
 
     // The game.
     Vettore<int, 1, 4> Punti{};
@@ -76,6 +78,8 @@ struct Modulo {
     bool SoloVisione = false;
     bool StatisticheDaMenu = false;
     bool ManoDaCompattare = false;
+    // The hand card whose refusal is flashing; its flash always restores this card.
+    int CartaRifiutata = 0;
 
     // Option values copied from the options when the name is confirmed and whenever the
     // options window closes.

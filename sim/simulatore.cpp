@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+#include "simulatore.h"
+
+#include "partita.h"
+#include "sceglicarta.h"
+#include "verifica.h"
+
+#include <stdexcept>
+
+Simulatore::Simulatore(std::uint32_t seme, OpzioniSim opzioni)
+    : opz_(opzioni), casoGiocatore_(seme ^ 0x9E3779B9U) {
+    m_.caso.Semina(seme);
+    m_.caso.daOrologio = false;
+    RiempiNomiSemi(m_);
+    m_.Raggruppa = opz_.raggruppa;
+    m_.ValCre = opz_.valCre;
+    m_.ValDec = opz_.valDec;
+    ImpostaVelocita(m_, 7);
+    ImpostaPausa(m_, 7);
+    m_.TipoCarte[1] = true;
+    // Sounds are off: the simulator has nothing to play them on.
+    m_.SuonoAttivo.fill(0);
+}
+
+void Simulatore::Controlla(const char* dove) {
+    if (!opz_.controlla) return;
+    const std::string err = ControllaStato(m_);
+    if (!err.empty()) throw std::logic_error(std::string(dove) + ": " + err + "\n" + Descrivi(m_));
+}
+
+void Simulatore::MuoviCarta() {
+    const int codice = CodiceDi(m_.Mani[m_.Indice]);
+    corrente_.giocate.emplace_back(m_.DiTurno, codice);
+    if (opz_.controlla) {
+        std::string err = ControllaGiocata(m_);
+        if (giocateInMano_ & (std::uint64_t{1} << codice)) err += "card played twice; ";
+        if (!err.empty()) throw std::logic_error("play: " + err + "\n" + Descrivi(m_));
+    }
+    giocateInMano_ |= std::uint64_t{1} << codice;
+}
+
+int Simulatore::ScegliGiocatore1() {
+    switch (opz_.giocatore1) {
+    case Giocatore1::Ai: {
+        // The computer player run for seat 1; only its choice is kept, the trick's state is
+        // updated by the click as for a person.
+        const DatiCarta vincente = m_.CartaVincente;
+        const int chi = m_.Vincente;
+        m_.Indice = 0;
+        ScegliCarta(m_, ModoPer(m_));
+        const int k = m_.Indice;
+        m_.CartaVincente = vincente;
+        m_.Vincente = chi;
+        return k;
+    }
+    case Giocatore1::Primo:
+        for (int k = 1; k <= 10; ++k)
+            if (PuoGiocare(m_, k)) return k;
+        break;
+    case Giocatore1::Caso: {
+        int legali[10];
+        int n = 0;
+        for (int k = 1; k <= 10; ++k)
+            if (PuoGiocare(m_, k)) legali[n++] = k;
+        if (n == 0) break;
+        // Our own mapping to [0, n), the same on every standard library.
+        const auto r = static_cast<std::uint64_t>(casoGiocatore_());
+        return legali[(r * static_cast<std::uint64_t>(n)) >> 32U];
+    }
+    }
+    throw std::logic_error("seat 1 has no card to play\n" + Descrivi(m_));
+}
+
+void Simulatore::FinisciMano() {
+    corrente_.giocate.clear();
+    corrente_.primo = m_.PrimoDiMano;
+    for (int i = 1; i <= 40; ++i) corrente_.distribuzione[static_cast<std::size_t>(i - 1)] = m_.Distribuzione[i];
+    while (!segnata_) {
+        Controlla("before seat 1");
+        const int k = ScegliGiocatore1();
+        if (!PuoGiocare(m_, k)) throw std::logic_error("seat 1 chose an illegal card\n" + Descrivi(m_));
+        ClickSinistro(m_, *this, k);
+        Controlla("trick closed");
+        TickTimer1(m_, *this);
+    }
+    ++mani_;
+    corrente_.mano = m_.NumeroMano;
+    corrente_.ultima = m_.Vincente;
+    int altri = 0;
+    for (int s = 1; s <= 4; ++s) {
+        corrente_.terzi[static_cast<std::size_t>(s - 1)] = m_.TerziPresi[s];
+        corrente_.totali[static_cast<std::size_t>(s - 1)] = m_.Punti[s];
+        if (s != m_.Vincente) altri += m_.TerziPresi[s] / 3;
+    }
+    corrente_.cappotto = altri == 0;
+    if (corrente_.cappotto) ++cappotti_;
+    corrente_.finita = m_.FinePartita;
+    corrente_.vincitori.clear();
+    if (m_.FinePartita)
+        for (int j = 1; j <= m_.NumeroPrimi; ++j) corrente_.vincitori.push_back(m_.Primi[j]);
+}
+
+void Simulatore::GiocaPartita(const std::function<void(const Mano&)>& perMano) {
+    ++partite_;
+    corrente_.partita = partite_;
+    std::array<int, 4> prima{};
+    segnata_ = false;
+    giocateInMano_ = 0;
+    NuovaPartita(m_, *this);
+    for (;;) {
+        FinisciMano();
+        if (opz_.controlla) {
+            int dati = 0;
+            bool zero = false;
+            for (int s = 1; s <= 4; ++s) {
+                const int d = m_.Punti[s] - prima[static_cast<std::size_t>(s - 1)];
+                dati += d;
+                zero = zero || d == 0;
+            }
+            // A hand hands out 11 points, or 33 in a cappotto.
+            if (dati != 11 && !(dati == 33 && corrente_.cappotto && zero))
+                throw std::logic_error("hand handed out " + std::to_string(dati) + " points");
+        }
+        for (int s = 1; s <= 4; ++s) prima[static_cast<std::size_t>(s - 1)] = m_.Punti[s];
+        if (perMano) perMano(corrente_);
+        segnata_ = false;
+        giocateInMano_ = 0;
+        if (m_.FinePartita) break;
+        OkTabella(m_, *this);
+    }
+    for (int s = 1; s <= 4; ++s) sommaFinali_[static_cast<std::size_t>(s - 1)] += m_.Punti[s];
+}
+
+Mano Simulatore::GiocaMano(const std::array<int, 40>& distribuzione, int primo) {
+    ++partite_;
+    corrente_.partita = partite_;
+    segnata_ = false;
+    giocateInMano_ = 0;
+    NuovaPartitaConMazzo(m_, *this, distribuzione, primo);
+    FinisciMano();
+    segnata_ = false;
+    return corrente_;
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// A fresh game state with the suit names, every sound switched on and sound paths named
+// after their slot ("s0".."s6"), plus a recording screen.
+#pragma once
+
+#include "modulo.h"
+#include "partita.h"
+#include "schermofinto.h"
+
+#include <gtest/gtest.h>
+
+class Fissaggio : public ::testing::Test {
+protected:
+    Modulo m;
+    SchermoFinto s{m};
+
+    void SetUp() override {
+        RiempiNomiSemi(m);
+        for (int k = 0; k <= 6; ++k) {
+            m.SuonoAttivo[k] = -1;
+            m.Suono[k] = "s" + std::to_string(k);
+        }
+        m.Raggruppa = 1;
+        m.ValDec = 1;
+        ImpostaVelocita(m, 7);
+        ImpostaPausa(m, 7);
+        m.caso.Semina(1);
+    }
+};
