@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include "applicazione.h"
+
+#include "nomegioc.h"
+#include "partita.h"
+#include "statistiche.h"
+#include "tabella.h"
+#include "tavolo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+Classifica DaRighe(const Vettore<RigaTop10, 1, 10>& righe) {
+    Classifica c;
+    for (int i = 1; i <= 10; ++i) c[i] = {righe[i].nome, righe[i].punteggio, righe[i].puntialtri};
+    return c;
+}
+
+Vettore<RigaTop10, 1, 10> ARighe(const Classifica& c) {
+    Vettore<RigaTop10, 1, 10> righe;
+    for (int i = 1; i <= 10; ++i) righe[i] = {c[i].nome, c[i].punteggio, c[i].puntialtri};
+    return righe;
+}
+
+} // namespace
+
+Applicazione::Applicazione(const QString& cartella_, Dialoghi& dialoghi, Ritmo& ritmo)
+    : imp(ImpostazioniIniziali(QDir::toNativeSeparators(cartella_).toStdString())),
+      cartella(cartella_), dialoghi_(dialoghi), ritmo_(ritmo) {
+    termina = [] { QCoreApplication::exit(0); };
+}
+
+Applicazione::~Applicazione() = default;
+
+QString Applicazione::fileImpostazioni() const {
+    return QDir(cartella).filePath(QStringLiteral("scansapunti.ini"));
+}
+
+void Applicazione::mostraMessaggio(const Messaggio& msg) {
+    dialoghi_.chiedi(tavolo_.get(), QString::fromStdString(msg.testo),
+                     QString::fromStdString(msg.titolo), Dialoghi::Icona::Avviso, false,
+                     Dialoghi::Risposta::Ok);
+}
+
+void Applicazione::avvia() {
+    // The program's own folder is the current one: the settings file is found there by its
+    // bare name.
+    QDir::setCurrent(cartella);
+    m.PartiteVinte.fill(0);
+
+    tabella_ = std::make_unique<Tabella>();
+    statistiche_ = std::make_unique<Statistiche>(m);
+    tavolo_ = std::make_unique<Tavolo>(m, dialoghi_, ritmo_);
+    nomegioc_ = std::make_unique<Nomegioc>();
+    collega();
+    finestre::centerOnScreen(tavolo_.get());
+    tavolo_->show();
+
+    if (QFileInfo::exists(fileImpostazioni())) {
+        const EsitoFile esito = LeggiFile(fileImpostazioni().toStdString(), imp);
+        if (esito.fallito()) mostraMessaggio(esito.messaggio);
+    }
+    nomegioc_->nome1()->setText(QString::fromStdString(imp.Nome[1]));
+    tavolo_->setColoreTavolo(imp.ColoreTavolo);
+    statistiche_->impostaRighe(DaRighe(imp.Top10));
+    m.PartiteVinte = imp.PartiteVinte;
+    m.SuonoAttivo = imp.SuonoAttivo;
+    m.FileSuoni = imp.FileSuoni;
+
+    tavolo_->setEnabled(false);
+    m.Tabella.nomi[1] = imp.Nome[1];
+    tabella_->aggiorna(m.Tabella);
+    statistiche_->AggiornaPercentuali();
+    for (int k = 0; k <= 6; ++k)
+        m.Suono[k] = (QDir(QString::fromStdString(m.FileSuoni[1][k]))
+                          .filePath(QString::fromStdString(m.FileSuoni[2][k])))
+                         .toStdString();
+    SuonaSlot(m, *tavolo_, Slot::Avvio);
+
+    finestre::centerOnScreen(nomegioc_.get());
+    nomegioc_->show();
+    nomegioc_->raise();
+    nomegioc_->activateWindow();
+    nomegioc_->nome1()->setFocus();
+}
+
+void Applicazione::applicaOpzioni() {
+    ImpostaVelocita(m, imp.velocita);
+    ImpostaPausa(m, imp.pausa);
+    m.TipoCarte = imp.carte;
+    m.Raggruppa = imp.raggruppa;
+    m.ValCre = imp.val_cre;
+    m.ValDec = imp.val_dec;
+    for (int s = 1; s <= 4; ++s) m.Tabella.nomi[s] = imp.Nome[s];
+    tabella_->aggiorna(m.Tabella);
+}
+
+void Applicazione::confermaNome() {
+    imp.Nome[1] = nomegioc_->nome1()->text().toStdString();
+    applicaOpzioni();
+    tavolo_->AbilitaTavolo(true);
+    nomegioc_->hide();
+    tavolo_->impostaNomi(imp.Nome);
+    NuovaPartita(m, *tavolo_);
+}
+
+void Applicazione::salva() {
+    imp.Top10 = ARighe(statistiche_->righe());
+    imp.PartiteVinte = m.PartiteVinte;
+    imp.SuonoAttivo = m.SuonoAttivo;
+    imp.FileSuoni = m.FileSuoni;
+    const EsitoFile esito = ScriviFile(fileImpostazioni().toStdString(), imp);
+    if (esito.fallito()) mostraMessaggio(esito.messaggio);
+}
+
+void Applicazione::collega() {
+    Tavolo& t = *tavolo_;
+    Collegamenti& c = t.collegamenti;
+    c.aggiornaTabella = [this] { tabella_->aggiorna(m.Tabella); };
+    c.mostraTabella = [this] { tabella_->mostra(m.Tabella); };
+    c.nascondiTabella = [this] { tabella_->nascondi(); };
+    c.abilitaTabella = [this](bool a) { tabella_->abilita(a); };
+    c.aggiornaTop10 = [this] {
+        m.PostoTop10 = static_cast<std::int16_t>(statistiche_->AggiornaTop10(imp.Nome[1]));
+    };
+    c.aggiornaPercentuali = [this] { statistiche_->AggiornaPercentuali(); };
+    c.mostraStatistiche = [this] { statistiche_->mostra(); };
+    c.apriStatistiche = [this] {
+        m.StatisticheDaMenu = true;
+        tavolo_->AbilitaTavolo(false);
+        statistiche_->mostra();
+    };
+    c.esci = [this] {
+        salva();
+        termina();
+    };
+    tabella_->onOk = [this] { OkTabella(m, *tavolo_); };
+    statistiche_->onTornaAlTavolo = [this] { tavolo_->AbilitaTavolo(true); };
+    statistiche_->onTornaAllaTabella = [this] { tabella_->abilita(true); };
+    nomegioc_->onOk = [this] { confermaNome(); };
+    // Closing the name entry ends the program at once, writing nothing.
+    nomegioc_->onChiudi = [this] { termina(); };
+}

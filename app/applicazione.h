@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// The program as a whole: the state, the settings, the windows, and the road from
+// start-up through the name entry to the first game and, at the end, the settings file.
+#pragma once
+
+#include "filesettings.h"
+#include "finestre.h"
+#include "modulo.h"
+#include "ritmo.h"
+
+#include <QString>
+
+#include <memory>
+
+class Nomegioc;
+class Statistiche;
+class Tabella;
+class Tavolo;
+
+class Applicazione {
+public:
+    // cartella: the program's own folder, where the settings file and the sounds live.
+    Applicazione(const QString& cartella, Dialoghi& dialoghi, Ritmo& ritmo);
+    ~Applicazione();
+
+    // Loads everything and shows the name entry over the disabled table.
+    void avvia();
+    // The name entry's OK: options into the game, names on the table, first game.
+    void confermaNome();
+    // The options in force go to the engine (at the name's OK, and whenever the options
+    // window closes).
+    void applicaOpzioni();
+    // Saves the settings file; failures are reported and lose nothing.
+    void salva();
+
+    Modulo m;
+    Impostazioni imp;
+    QString cartella;
+    QString fileImpostazioni() const;
+
+    Tavolo* tavolo() const { return tavolo_.get(); }
+    Tabella* tabella() const { return tabella_.get(); }
+    Statistiche* statistiche() const { return statistiche_.get(); }
+    Nomegioc* nomegioc() const { return nomegioc_.get(); }
+
+    // Where the program ends: the real one quits the event loop; tests override it.
+    std::function<void()> termina;
+
+private:
+    void collega();
+    void mostraMessaggio(const Messaggio& msg);
+
+    Dialoghi& dialoghi_;
+    Ritmo& ritmo_;
+    std::unique_ptr<Tabella> tabella_;
+    std::unique_ptr<Statistiche> statistiche_;
+    std::unique_ptr<Tavolo> tavolo_;
+    std::unique_ptr<Nomegioc> nomegioc_;
+};

@@ -1,0 +1,470 @@
+// SPDX-License-Identifier: MIT
+#include "tavolo.h"
+
+#include "partita.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+using Geometria::Punto;
+
+namespace {
+const QColor kRosso(255, 0, 0);
+} // namespace
+
+Tavolo::Tavolo(Modulo& m, Dialoghi& dialoghi, Ritmo& ritmo, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_(m), dialoghi_(dialoghi), ritmo_(ritmo) {
+    setWindowTitle(QStringLiteral(" Scansapunti '95"));
+    superficie_ = new Superficie(this);
+    superficie_->setFixedSize(Geometria::Larghezza, Geometria::Altezza);
+    setCentralWidget(superficie_);
+    // One size only: the client area is 539 x 430 whatever the border is dragged to.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    frame1_ = new QFrame(superficie_);
+    frame1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame1_->setGeometry(0, 405, 539, 25);
+    // A frame keeps the dialogs' face colour; the status line inside it is transparent.
+    finestre::setBackground(frame1_, QColor(192, 192, 192));
+    panel1_ = new QLabel(frame1_);
+    panel1_->setGeometry(4, 8 - 3, 529, 15);
+    finestre::makePlainText(panel1_);
+    panel1_->setFont(finestre::sansFont(8.25));
+    panel1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    continua_ = new QPushButton(QStringLiteral("&Continua"), superficie_);
+    continua_->setGeometry(232, 232, 73, 29);
+    continua_->setFont(finestre::sansFont(8.25));
+    continua_->hide();
+    connect(continua_, &QPushButton::clicked, this, &Tavolo::comandoContinua);
+
+    for (QTimer* t : {&timer1_, &timer2_, &timer3_}) t->setSingleShot(true);
+    timer1_.setInterval(1000);
+    timer2_.setInterval(200);
+    timer3_.setInterval(100);
+    connect(&timer1_, &QTimer::timeout, this, [this] { TickTimer1(m_, *this); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { TickTimer2(m_, *this); });
+    connect(&timer3_, &QTimer::timeout, this, [this] { TickTimer3(m_, *this); });
+
+    costruisciElementi();
+    costruisciMenu();
+    connect(superficie_, &Superficie::premuto, this, &Tavolo::premuto);
+    connect(superficie_, &Superficie::rilasciato, this, &Tavolo::rilasciato);
+    connect(superficie_, &Superficie::doppioClickTavolo, this, &Tavolo::CompattaMano);
+    RiempiNomiSemi(m_);
+}
+
+void Tavolo::costruisciElementi() {
+    using Tipo = Superficie::Tipo;
+    Superficie& s = *superficie_;
+    const auto immagine = [&s](Punto p, int w, int h, bool abilitata = true) {
+        Superficie::Elemento e;
+        e.tipo = Tipo::Immagine;
+        e.x = p.x;
+        e.y = p.y;
+        e.larghezza = w;
+        e.altezza = h;
+        e.abilitato = abilitata;
+        return s.aggiungi(e);
+    };
+    const auto forma = [&s](Punto p) {
+        Superficie::Elemento e;
+        e.tipo = Tipo::Forma;
+        e.x = p.x;
+        e.y = p.y;
+        e.larghezza = Geometria::LarghezzaCornice;
+        e.altezza = Geometria::AltezzaCornice;
+        return s.aggiungi(e);
+    };
+    // Added from back to front: the stacking order at load.
+    lastcornice_[1] = forma(Geometria::PostoUltimaCornice(1));
+    const struct {
+        double x, y;
+        Qt::Alignment al;
+    } etichette[] = {{480, 383, Qt::AlignLeft}, {478, 38, Qt::AlignRight},
+                     {411, 5, Qt::AlignLeft},   {0, 38, Qt::AlignLeft}};
+    for (int n = 1; n <= 4; ++n) {
+        Superficie::Elemento e;
+        e.tipo = Tipo::Etichetta;
+        e.x = etichette[n - 1].x;
+        e.y = etichette[n - 1].y;
+        e.larghezza = 59;
+        e.altezza = 13;
+        e.visibile = true;
+        e.font = finestre::sansFont(8.25, true);
+        e.allineamento = etichette[n - 1].al | Qt::AlignVCenter;
+        label_[n] = s.aggiungi(e);
+    }
+    for (int k = 11; k <= 40; ++k)
+        carta_[k] = immagine(Geometria::PostoDorso(k), Geometria::LarghezzaDorso,
+                             Geometria::AltezzaDorso, false);
+    for (int k = 1; k <= 10; ++k) {
+        cornice_[k] = forma({Geometria::CorniceManoX(k), Geometria::CorniceManoY});
+        carta_[k] = immagine({Geometria::CartaManoX(k), Geometria::CartaManoY},
+                             Geometria::LarghezzaFaccia, Geometria::AltezzaFaccia);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        corntavola_[n] = forma({0, 0});
+        tavola_[n] = immagine({0, 0}, Geometria::LarghezzaFaccia, Geometria::AltezzaFaccia);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        if (n > 1) lastcornice_[n] = forma(Geometria::PostoUltimaCornice(n));
+        last_[n] = immagine(Geometria::PostoUltima(n), Geometria::LarghezzaFaccia,
+                            Geometria::AltezzaFaccia);
+    }
+    // The last-trick frames are outlined in the window-text colour.
+    for (int n = 1; n <= 4; ++n)
+        s.elemento(lastcornice_[n]).bordo = palette().color(QPalette::WindowText);
+}
+
+void Tavolo::costruisciMenu() {
+    QMenu* partita = menuBar()->addMenu(QStringLiteral("&Partita"));
+    const auto voce = [this](QMenu* menu, const QString& testo, auto azione) {
+        QAction* a = menu->addAction(testo);
+        connect(a, &QAction::triggered, this, azione);
+        return a;
+    };
+    menuPartita_[1] = voce(partita, QStringLiteral("&Nuova partita"), &Tavolo::comandoNuovaPartita);
+    menuPartita_[1]->setShortcut(QKeySequence(Qt::Key_Delete));
+    menuPartita_[2] = voce(partita, QStringLiteral("&Punteggio"), &Tavolo::comandoPunteggio);
+    menuPartita_[2]->setShortcut(QKeySequence(Qt::Key_F1));
+    menuPartita_[3] = voce(partita, QStringLiteral("&Ultima mano"), &Tavolo::comandoUltimaMano);
+    menuPartita_[3]->setShortcut(QKeySequence(Qt::Key_F5));
+    menuPartita_[3]->setEnabled(false);
+    menuPartita_[5] = partita->addSeparator();
+    menuPartita_[6] = partita->addAction(QStringLiteral(" "));
+    menuPartita_[6]->setEnabled(false);
+    menuPartita_[7] = partita->addSeparator();
+    menuPartita_[8] = voce(partita, QStringLiteral("&Esci"), [this] { close(); });
+
+    QMenu* opzioni = menuBar()->addMenu(QStringLiteral("&Opzioni"));
+    const char* pagine[] = {"&Carte", "&Nomi", "&Tavolo", "&Suoni"};
+    for (int i = 1; i <= 4; ++i)
+        menuOpzioni_[i] = voce(opzioni, QString::fromLatin1(pagine[i - 1]), [this, i] {
+            if (collegamenti.apriOpzioni) collegamenti.apriOpzioni(i);
+        });
+
+    QMenu* info = menuBar()->addMenu(QStringLiteral("&Informazioni"));
+    menuInfo_[1] = voce(info, QStringLiteral("&About..."), [this] {
+        if (collegamenti.apriRegole) collegamenti.apriRegole();
+    });
+    menuInfo_[2] = voce(info, QStringLiteral("&Statistiche"), [this] {
+        if (collegamenti.apriStatistiche) collegamenti.apriStatistiche();
+    });
+}
+
+int Tavolo::stile() const {
+    for (int i = 1; i <= 3; ++i)
+        if (m_.TipoCarte[i]) return i;
+    return StilePiacentine;
+}
+
+void Tavolo::impostaNomi(const Vettore<std::string, 1, 4>& nomi) {
+    for (int s = 1; s <= 4; ++s) superficie_->elemento(label_[s]).testo = QString::fromStdString(nomi[s]);
+    superficie_->update();
+}
+
+void Tavolo::setColoreTavolo(std::int32_t valore) {
+    superficie_->setColoreTavolo(finestre::fromColourValue(valore));
+}
+
+void Tavolo::ridisegna() { superficie_->repaint(); }
+
+void Tavolo::sposta(int id, double x, double y) {
+    auto& e = superficie_->elemento(id);
+    e.x = x;
+    e.y = y;
+}
+
+// --- The hand ------------------------------------------------------------------------------
+
+void Tavolo::MostraMano() {
+    Superficie& s = *superficie_;
+    const int st = stile();
+    for (int k = 1; k <= 10; ++k) {
+        auto& c = s.elemento(carta_[k]);
+        c.faccia = Faccia(m_.Mani[k].valore, m_.Mani[k].seme, st);
+        c.haFaccia = true;
+    }
+    for (int k = 1; k <= 10; ++k) {
+        // Back in line: this also lowers a card the hint lifted in the previous hand.
+        sposta(cornice_[k], Geometria::CorniceManoX(k), Geometria::CorniceManoY);
+        sposta(carta_[k], Geometria::CartaManoX(k), Geometria::CartaManoY);
+        s.portaDavanti(cornice_[k]);
+        s.portaDavanti(carta_[k]);
+        s.elemento(carta_[k]).visibile = true;
+        s.elemento(cornice_[k]).visibile = true;
+        s.elemento(cornice_[k]).riempimento = Qt::white;
+    }
+    for (int k = 11; k <= 40; ++k) {
+        auto& c = s.elemento(carta_[k]);
+        c.faccia = Dorso();
+        c.haFaccia = true;
+        c.visibile = true;
+    }
+    s.update();
+}
+
+void Tavolo::CompattaMano() {
+    if (!m_.ManoDaCompattare) return;
+    int n = 0;
+    // Centred like the full hand: the cards left close up 39 pixels apart.
+    const double meta = m_.PreseFatte / 2.0;
+    for (int i = 1; i <= 10; ++i) {
+        if (m_.Mani[i].giocata) continue;
+        ++n;
+        superficie_->elemento(cornice_[i]).x = Geometria::CorniceManoX(n + meta);
+        superficie_->elemento(carta_[i]).x = Geometria::CartaManoX(n + meta);
+    }
+    m_.ManoDaCompattare = false;
+    superficie_->update();
+}
+
+// --- Movements -------------------------------------------------------------------------------
+
+void Tavolo::muovi(int id, Punto a, Punto b) {
+    // Every position is painted before the next; nothing else runs meanwhile, input and
+    // timer ticks wait in the queue until the card has arrived.
+    for (const Punto& p : Geometria::PercorsoMovimento(a, b, m_.PassoAnimazione, m_.FineAnimazione)) {
+        sposta(id, p.x, p.y);
+        ridisegna();
+        ritmo_.attendi();
+    }
+}
+
+void Tavolo::MuoviCarta() {
+    Superficie& s = *superficie_;
+    const int n = m_.Posizione;
+    const int seggio = m_.DiTurno;
+    auto& t = s.elemento(tavola_[n]);
+    t.faccia = Faccia(m_.Mani[m_.Indice].valore, m_.Mani[m_.Indice].seme, stile());
+    t.haFaccia = true;
+    const auto& c = s.elemento(carta_[m_.Indice]);
+    const Punto partenza{c.x, c.y};
+    sposta(tavola_[n], partenza.x, partenza.y);
+    sposta(corntavola_[n], Geometria::CornTavolaX[seggio], Geometria::CornTavolaY[seggio]);
+    s.elemento(corntavola_[n]).visibile = false;
+    s.elemento(carta_[m_.Indice]).visibile = false;
+    t.visibile = true;
+    if (m_.Indice <= 10) s.elemento(cornice_[m_.Indice]).visibile = false;
+    const Punto arrivo{static_cast<double>(Geometria::TavolaX[seggio]),
+                       static_cast<double>(Geometria::TavolaY[seggio])};
+    muovi(tavola_[n], partenza, arrivo);
+    s.elemento(corntavola_[n]).visibile = true;
+    sposta(tavola_[n], arrivo.x, arrivo.y);
+    ridisegna();
+}
+
+void Tavolo::Raccogli() {
+    Superficie& s = *superficie_;
+    const Punto presa{static_cast<double>(Geometria::PresaX[m_.Vincente]),
+                      static_cast<double>(Geometria::PresaY[m_.Vincente])};
+    // The card played last leaves first.
+    for (int n = 4; n >= 1; --n) {
+        auto& t = s.elemento(tavola_[n]);
+        auto& l = s.elemento(last_[n]);
+        l.faccia = t.faccia;
+        l.haFaccia = t.haFaccia;
+        const Punto partenza{t.x, t.y};
+        s.elemento(corntavola_[n]).visibile = false;
+        muovi(tavola_[n], partenza, presa);
+        sposta(tavola_[n], presa.x, presa.y);
+        s.elemento(tavola_[n]).visibile = false;
+    }
+    ridisegna();
+}
+
+void Tavolo::MostraRifiuto(int indice) {
+    superficie_->elemento(carta_[indice]).visibile = false;
+    superficie_->elemento(cornice_[indice]).riempimento = kRosso;
+    superficie_->update();
+}
+
+void Tavolo::FineRifiuto(int indice) {
+    superficie_->elemento(cornice_[indice]).riempimento = Qt::white;
+    superficie_->elemento(carta_[indice]).visibile = true;
+    superficie_->update();
+}
+
+void Tavolo::SollevaCarta(int indice) {
+    superficie_->elemento(cornice_[indice]).y -= 10.0;
+    superficie_->elemento(carta_[indice]).y -= 10.0;
+    superficie_->update();
+}
+
+// --- Texts, timers, sounds, windows ----------------------------------------------------------
+
+void Tavolo::Stato(std::string_view testo) {
+    panel1_->setText(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())));
+}
+
+void Tavolo::AvviaTimer(int n) {
+    if (n == 1) timer1_.setInterval(m_.IntervalloPausa > 0 ? m_.IntervalloPausa : 1000);
+    timer(n).start();
+}
+
+void Tavolo::FermaTimer(int n) { timer(n).stop(); }
+
+void Tavolo::Suona(std::string_view percorso) {
+    if (collegamenti.suona) collegamenti.suona(percorso);
+}
+
+void Tavolo::AbilitaUltimaMano(bool abilitata) { menuPartita_[3]->setEnabled(abilitata); }
+
+void Tavolo::AbilitaTavolo(bool abilitato) {
+    setEnabled(abilitato);
+    if (abilitato) {
+        activateWindow();
+        superficie_->setFocus();
+    }
+}
+
+void Tavolo::MostraEtichette(bool visibili) {
+    for (int s = 1; s <= 4; ++s) superficie_->elemento(label_[s]).visibile = visibili;
+    superficie_->update();
+}
+
+void Tavolo::AggiornaTabella() {
+    if (collegamenti.aggiornaTabella) collegamenti.aggiornaTabella();
+}
+void Tavolo::MostraTabella() {
+    if (collegamenti.mostraTabella) collegamenti.mostraTabella();
+}
+void Tavolo::NascondiTabella() {
+    if (collegamenti.nascondiTabella) collegamenti.nascondiTabella();
+}
+void Tavolo::AbilitaTabella(bool abilitata) {
+    if (collegamenti.abilitaTabella) collegamenti.abilitaTabella(abilitata);
+}
+void Tavolo::AggiornaTop10() {
+    if (collegamenti.aggiornaTop10) collegamenti.aggiornaTop10();
+}
+void Tavolo::AggiornaPercentuali() {
+    if (collegamenti.aggiornaPercentuali) collegamenti.aggiornaPercentuali();
+}
+void Tavolo::MostraStatistiche() {
+    if (collegamenti.mostraStatistiche) collegamenti.mostraStatistiche();
+}
+
+void Tavolo::ridisegnaCarte() {
+    Superficie& s = *superficie_;
+    const int st = stile();
+    const auto faccia = [&](int id, int indiceMani) {
+        if (indiceMani < 1 || indiceMani > 40) return;
+        auto& e = s.elemento(id);
+        e.faccia = Faccia(m_.Mani[indiceMani].valore, m_.Mani[indiceMani].seme, st);
+        e.haFaccia = true;
+    };
+    if (m_.PreseFatte != 0)
+        for (int n = 1; n <= 4; ++n) faccia(last_[n], m_.UltimaPresa[n]);
+    for (int n = 1; n <= m_.Posizione - 1 && n <= 4; ++n) faccia(tavola_[n], m_.CarteInTavola[n]);
+    for (int k = 1; k <= 10; ++k) faccia(carta_[k], k);
+    s.update();
+}
+
+// --- Mouse -----------------------------------------------------------------------------------
+
+void Tavolo::premuto(int id, int pulsante) {
+    for (int k = 1; k <= 10; ++k) {
+        if (id != carta_[k]) continue;
+        if (pulsante == 1) {
+            ClickSinistro(m_, *this, k);
+        } else if (pulsante == 2 && k != 10 && !m_.Occupato) {
+            // The whole card shows above its right neighbours while the button is down.
+            superficie_->portaDavanti(cornice_[k]);
+            superficie_->portaDavanti(carta_[k]);
+            superficie_->update();
+        }
+        return;
+    }
+    if (pulsante != 2 || !collegamenti.apriOpzioni) return;
+    for (int n = 1; n <= 4; ++n) {
+        if (id == label_[n]) return collegamenti.apriOpzioni(2);
+        if (id == tavola_[n]) return collegamenti.apriOpzioni(1);
+    }
+    // The table itself (frames take no mouse input and count as table).
+    if (id < 0) collegamenti.apriOpzioni(3);
+}
+
+void Tavolo::rilasciato(int id, int pulsante) {
+    if (pulsante != 2) return;
+    for (int k = 1; k <= 9; ++k) {
+        if (id != carta_[k]) continue;
+        for (int i = k + 1; i <= 10; ++i) {
+            superficie_->portaDavanti(cornice_[i]);
+            superficie_->portaDavanti(carta_[i]);
+        }
+        superficie_->update();
+        return;
+    }
+}
+
+// --- Menu commands ---------------------------------------------------------------------------
+
+void Tavolo::comandoNuovaPartita() {
+    if (!isEnabled()) return;
+    const auto r = dialoghi_.chiedi(this, QStringLiteral("Abbandonare la partita in corso?"),
+                                    QStringLiteral(" Nuova partita"), Dialoghi::Icona::Avviso,
+                                    true, Dialoghi::Risposta::No);
+    if (r != Dialoghi::Risposta::Si) return;
+    comandoContinua();
+    NuovaPartitaDaMenu(m_, *this);
+}
+
+void Tavolo::comandoPunteggio() {
+    if (!isEnabled()) return;
+    m_.SoloVisione = true;
+    AbilitaTavolo(false);
+    MostraTabella();
+    SuonaSlot(m_, *this, Slot::Punteggio);
+}
+
+void Tavolo::comandoUltimaMano() {
+    if (!isEnabled() || !menuPartita_[3]->isEnabled()) return;
+    Superficie& s = *superficie_;
+    for (int k = 1; k <= 10; ++k)
+        if (s.elemento(carta_[k]).visibile) s.elemento(carta_[k]).abilitato = false;
+    for (int n = 1; n <= m_.Posizione - 1 && n <= 4; ++n) {
+        s.elemento(corntavola_[n]).visibile = false;
+        s.elemento(tavola_[n]).visibile = false;
+    }
+    for (int n = 1; n <= 4; ++n) {
+        s.elemento(lastcornice_[n]).visibile = true;
+        s.elemento(last_[n]).visibile = true;
+    }
+    vistaUltima_ = true;
+    continua_->show();
+    continua_->setFocus();
+    s.update();
+}
+
+void Tavolo::comandoContinua() {
+    if (!vistaUltima_) return;
+    Superficie& s = *superficie_;
+    for (int k = 1; k <= 10; ++k)
+        if (s.elemento(carta_[k]).visibile) s.elemento(carta_[k]).abilitato = true;
+    for (int n = 1; n <= m_.Posizione - 1 && n <= 4; ++n) {
+        s.elemento(corntavola_[n]).visibile = true;
+        s.elemento(tavola_[n]).visibile = true;
+    }
+    for (int n = 1; n <= 4; ++n) {
+        s.elemento(lastcornice_[n]).visibile = false;
+        s.elemento(last_[n]).visibile = false;
+    }
+    vistaUltima_ = false;
+    continua_->hide();
+    superficie_->setFocus();
+    s.update();
+}
+
+void Tavolo::closeEvent(QCloseEvent* e) {
+    e->accept();
+    if (collegamenti.esci) collegamenti.esci();
+}
