@@ -32,6 +32,8 @@ Applicazione::Applicazione(const QString& cartella_, Dialoghi& dialoghi, Ritmo& 
     : imp(ImpostazioniIniziali(QDir::toNativeSeparators(cartella_).toStdString())),
       cartella(cartella_), dialoghi_(dialoghi), ritmo_(ritmo) {
     termina = [] { QCoreApplication::exit(0); };
+    // Every deal of a real game is drawn from a generator reseeded from the clock.
+    m.caso.daOrologio = true;
 }
 
 Applicazione::~Applicazione() = default;

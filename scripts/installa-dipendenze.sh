@@ -8,7 +8,7 @@ PACCHETTI=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox
 )
