@@ -84,11 +84,11 @@ TEST_F(Gioco, NomeAvviaLaPartita) {
     EXPECT_EQ(app->nomegioc()->nome1()->maxLength(), 8);
     for (int k = 1; k <= 40; ++k) EXPECT_FALSE(el(t().carta(k)).visibile);
 
-    conferma(QStringLiteral("<b>Io</b>"));
+    conferma(QStringLiteral("<b>I</b>"));
     EXPECT_FALSE(app->nomegioc()->isVisible());
     EXPECT_TRUE(t().isEnabled());
     // Names are shown as typed, never as markup.
-    EXPECT_EQ(el(t().etichetta(1)).testo, "<b>Io</b>");
+    EXPECT_EQ(el(t().etichetta(1)).testo, "<b>I</b>");
     EXPECT_EQ(el(t().etichetta(2)).testo, "Ottavio");
     EXPECT_EQ(app->tabella()->nome(1)->textFormat(), Qt::PlainText);
     for (int k = 1; k <= 10; ++k) EXPECT_TRUE(el(t().carta(k)).visibile);
