@@ -117,8 +117,11 @@ std::map<Chiave, QPixmap>& Cache() {
 
 QPixmap DallaCache(int stile, int cella, qreal dpr) {
     dpr = RapportoSano(dpr);
-    if (!CellaValida(stile, cella))
-        stile = -1, cella = -1; // one shared entry for every broken request
+    if (!CellaValida(stile, cella)) {
+        // One shared entry for every broken request.
+        stile = -1;
+        cella = -1;
+    }
     const Chiave k{stile, cella, qRound(dpr * 1000)};
     auto& cache = Cache();
     auto it = cache.find(k);
@@ -144,8 +147,17 @@ QImage DisegnaCella(int stile, int cella, qreal dpr) {
     });
 }
 
+namespace {
+
+bool FacciaValida(int valore, int seme, int stile) {
+    return StileValido(stile) && valore >= 0 && valore < RigheFoglio && seme >= 0 &&
+           seme < ColonneFoglio;
+}
+
+} // namespace
+
 QPixmap ImmagineCarta(int valore, int seme, int stile, qreal dpr) {
-    if (valore < 0 || valore >= RigheFoglio || seme < 0 || seme >= ColonneFoglio)
+    if (!FacciaValida(valore, seme, stile))
         return DallaCache(-1, -1, dpr);
     return DallaCache(stile, CellaCarta(valore, seme), dpr);
 }
@@ -155,7 +167,8 @@ QPixmap DorsoCarta(qreal dpr) { return DallaCache(0, 0, dpr); }
 QPixmap FacciaCarta::immagine(qreal dpr) const { return DallaCache(stile, cella, dpr); }
 
 FacciaCarta Faccia(int valore, int seme, int stile) {
-    if (valore < 0 || valore >= RigheFoglio || seme < 0 || seme >= ColonneFoglio)
+    // Style 0 would name the back: a face request never does.
+    if (!FacciaValida(valore, seme, stile))
         return FacciaCarta{-1, -1};
     return FacciaCarta{stile, CellaCarta(valore, seme)};
 }

@@ -3,10 +3,11 @@
 // caller chose one or a display is there.
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 inline void ScegliPiattaformaSenzaSchermo() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
 }
