@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Starts the game in Xvfb, confirms the name, plays cards with real mouse clicks and saves
+# screenshots; then checks a few pixels a person would see: the green table, the white
+# card frames of the hand, the status line.
+# Usage: partita_xvfb.sh <scansapunti binary> <folder for the screenshots> [scale]
+set -u
+gioco=$1
+out=$2
+scala=${3:-1}
+mkdir -p "$out"
+for t in Xvfb xdotool xdpyinfo import; do
+  command -v "$t" >/dev/null || { echo "missing $t: run scripts/installa-dipendenze.sh"; exit 1; }
+done
+CONVERT=/usr/bin/convert
+
+lavoro=$(mktemp -d)
+export XDG_RUNTIME_DIR=$lavoro
+# Run from a copy so the settings file it writes at the end lands in a scratch folder.
+cp "$gioco" "$lavoro/"
+[ -d "$(dirname "$gioco")" ] && cp "$(dirname "$gioco")"/s_*__.wav "$lavoro/" 2>/dev/null
+numero=$(( 90 + RANDOM % 400 ))
+Xvfb ":$numero" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+gioco_pid=""
+fine() {
+  [ -n "$gioco_pid" ] && kill "$gioco_pid" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$lavoro"
+}
+trap fine EXIT
+export DISPLAY=":$numero"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; exit 1; }
+
+env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$scala" "$lavoro/scansapunti" >"$lavoro/log" 2>&1 &
+gioco_pid=$!
+
+# The table is the larger of the two windows with the game's caption.
+tavolo=""
+for _ in $(seq 100); do
+  for w in $(xdotool search --onlyvisible --name "Scansapunti" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ "$WIDTH" -ge $((500 * scala)) ] && tavolo=$w
+  done
+  [ -n "$tavolo" ] && break
+  sleep 0.1
+done
+[ -n "$tavolo" ] || { echo "no table window"; cat "$lavoro/log"; exit 1; }
+sleep 0.5
+import -window root "$out/avvio-x$scala.png"
+
+# Confirm the name with Enter: there is no window manager, so give the focus by hand.
+nome=$(xdotool search --onlyvisible --name "Scansapunti" | grep -v "^$tavolo\$" | head -1)
+xdotool windowfocus --sync "$nome" key Return
+sleep 1.5
+
+eval "$(xdotool getwindowgeometry --shell "$tavolo")"
+alto=$((HEIGHT - 430 * scala))   # the menu bar above the table
+# Click each hand card in turn on its visible strip: refused cards flash, legal ones fly.
+for k in 1 2 3 4 5 6 7 8 9 10; do
+  x=$(( (39 * k + 30) * scala ))
+  y=$(( alto + 340 * scala ))
+  xdotool mousemove --window "$tavolo" "$x" "$y" click 1
+  sleep 0.5
+done
+sleep 1
+import -window "$tavolo" "$out/partita-x$scala.png"
+kill -0 "$gioco_pid" 2>/dev/null || { echo "the game ended by itself"; cat "$lavoro/log"; exit 1; }
+
+pixel() { "$CONVERT" "$out/partita-x$scala.png" -format "%[pixel:p{$1,$2}]" info:; }
+verde=$(pixel $((90 * scala)) $((alto + 150 * scala)))
+stato=$(pixel $((3 * scala)) $((alto + 418 * scala)))
+echo "table pixel: $verde, status line pixel: $stato"
+ok=0
+case "$verde" in *"0,128,0"*) ;; *) echo "table is not green"; ok=1 ;; esac
+case "$stato" in *"192,192,192"*) ;; *) echo "status line is not grey"; ok=1 ;; esac
+# The hand: somewhere along the bottom row of cards there are white frame pixels.
+bianchi=$("$CONVERT" "$out/partita-x$scala.png" -crop "$((450 * scala))x2+$((60 * scala))+$((alto + 395 * scala))" \
+  -format "%[fx:mean]" info:)
+echo "hand strip brightness: $bianchi"
+awk -v b="$bianchi" 'BEGIN { exit !(b > 0.5) }' || { echo "no cards along the bottom"; ok=1; }
+echo "screenshots in $out"
+exit $ok
