@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+// The table's menu commands and mouse shortcuts.
+#include "applicazione.h"
+#include "nomegioc.h"
+#include "partita.h"
+#include "statistiche.h"
+#include "supporto_qt.h"
+#include "tabella.h"
+#include "tavolo.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Attesa = 5000;
+
+class Menu : public ::testing::Test {
+protected:
+    QTemporaryDir cartella;
+    DialoghiFinti dialoghi;
+    RitmoContato ritmo;
+    std::unique_ptr<Applicazione> app;
+    int terminato = 0;
+    std::vector<int> pagine;
+
+    void SetUp() override {
+        app = std::make_unique<Applicazione>(cartella.path(), dialoghi, ritmo);
+        app->termina = [this] { ++terminato; };
+        app->m.caso.daOrologio = false;
+        app->m.caso.Semina(5);
+        app->avvia();
+        t().collegamenti.apriOpzioni = [this](int p) { pagine.push_back(p); };
+        QTest::mouseClick(app->nomegioc()->command1(), Qt::LeftButton);
+        app->m.IntervalloPausa = 1;
+        ASSERT_TRUE(aspettaGiocatore());
+    }
+
+    Modulo& m() { return app->m; }
+    Tavolo& t() { return *app->tavolo(); }
+    Superficie::Elemento& el(int id) { return t().superficie()->elemento(id); }
+    bool aspettaGiocatore() {
+        return QTest::qWaitFor([&] { return !m().Occupato && t().isEnabled(); }, Attesa);
+    }
+    int legale() {
+        for (int k = 1; k <= 10; ++k)
+            if (PuoGiocare(m(), k)) return k;
+        return 0;
+    }
+    void premiTasto(Qt::Key tasto) {
+        QApplication::setActiveWindow(&t());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t()));
+        QTest::keyClick(&t(), tasto);
+    }
+    void premiDestro(QPoint p) { QTest::mouseClick(t().superficie(), Qt::RightButton, {}, p); }
+    QPoint centro(int id) { return t().superficie()->rettangolo(id).center(); }
+};
+
+} // namespace
+
+TEST_F(Menu, NuovaPartitaNoNonCambiaNulla) {
+    const Modulo prima = m();
+    dialoghi.risposte = {Dialoghi::Risposta::No};
+    premiTasto(Qt::Key_Delete);
+    ASSERT_EQ(dialoghi.domande.size(), 1U);
+    const auto& d = dialoghi.domande[0];
+    EXPECT_EQ(d.testo, "Abbandonare la partita in corso?");
+    EXPECT_EQ(d.titolo, " Nuova partita");
+    EXPECT_EQ(d.icona, Dialoghi::Icona::Avviso);
+    EXPECT_TRUE(d.siNo);
+    EXPECT_EQ(d.predefinita, Dialoghi::Risposta::No);
+    EXPECT_EQ(m().Mani, prima.Mani);
+    EXPECT_EQ(m().Posizione, prima.Posizione);
+    EXPECT_EQ(m().PrimoDiMano, prima.PrimoDiMano);
+}
+
+TEST_F(Menu, UltimaManoMostraERestituisceLaPresa) {
+    // F5 does nothing before a trick of the hand has been collected.
+    EXPECT_FALSE(t().menuPartita(3)->isEnabled());
+    premiTasto(Qt::Key_F5);
+    EXPECT_FALSE(t().continua()->isVisible());
+
+    QTest::mouseClick(t().superficie(), Qt::LeftButton, {},
+                      t().superficie()->rettangolo(t().carta(legale())).topLeft() + QPoint(8, 40));
+    ASSERT_TRUE(aspettaGiocatore());
+    ASSERT_TRUE(t().menuPartita(3)->isEnabled());
+    const int sulTavolo = m().Posizione - 1;
+    premiTasto(Qt::Key_F5);
+    EXPECT_TRUE(t().continua()->isVisible());
+    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(el(t().last(n)).visibile);
+    for (int n = 1; n <= sulTavolo; ++n) EXPECT_FALSE(el(t().tavola(n)).visibile);
+    for (int k = 1; k <= 10; ++k)
+        if (el(t().carta(k)).visibile) {
+            EXPECT_FALSE(el(t().carta(k)).abilitato);
+        }
+    // The hand takes no click while the view is open.
+    const Modulo prima = m();
+    QTest::mouseClick(t().superficie(), Qt::LeftButton, {},
+                      t().superficie()->rettangolo(t().carta(legale())).topLeft() + QPoint(8, 40));
+    EXPECT_EQ(m().Mani, prima.Mani);
+
+    QTest::mouseClick(t().continua(), Qt::LeftButton);
+    EXPECT_FALSE(t().continua()->isVisible());
+    for (int n = 1; n <= 4; ++n) EXPECT_FALSE(el(t().last(n)).visibile);
+    for (int n = 1; n <= sulTavolo; ++n) EXPECT_TRUE(el(t().tavola(n)).visibile);
+    for (int k = 1; k <= 10; ++k)
+        if (el(t().carta(k)).visibile) {
+            EXPECT_TRUE(el(t().carta(k)).abilitato);
+        }
+}
+
+TEST_F(Menu, NuovaPartitaConLaVistaAperta) {
+    QTest::mouseClick(t().superficie(), Qt::LeftButton, {},
+                      t().superficie()->rettangolo(t().carta(legale())).topLeft() + QPoint(8, 40));
+    ASSERT_TRUE(aspettaGiocatore());
+    t().comandoUltimaMano();
+    ASSERT_TRUE(t().continua()->isVisible());
+    const auto tavola = m().CarteInTavola;
+    ritmo.posizioni = 0;
+    dialoghi.risposte = {Dialoghi::Risposta::Si};
+    t().comandoNuovaPartita();
+    EXPECT_FALSE(t().continua()->isVisible());
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(m().UltimaPresa[n], tavola[n]);
+    EXPECT_GT(ritmo.posizioni, 0); // the table was collected towards the seat winning so far
+    EXPECT_EQ(m().NumeroMano, 0);
+    EXPECT_FALSE(m().FinePartita);
+    EXPECT_FALSE(t().menuPartita(3)->isEnabled());
+    EXPECT_FALSE(m().Occupato);
+    EXPECT_EQ(m().PreseFatte, 0);
+}
+
+TEST_F(Menu, NuovaPartitaDuranteLaPausa) {
+    m().IntervalloPausa = 300;
+    QTest::mouseClick(t().superficie(), Qt::LeftButton, {},
+                      t().superficie()->rettangolo(t().carta(legale())).topLeft() + QPoint(8, 40));
+    ASSERT_TRUE(t().timer(1).isActive());
+    dialoghi.risposte = {Dialoghi::Risposta::Si};
+    t().comandoNuovaPartita();
+    EXPECT_FALSE(t().timer(1).isActive());
+    const Modulo dopo = m();
+    QTest::qWait(400);
+    // The abandoned pause never collects or plays cards of the new deal.
+    EXPECT_EQ(m().Mani, dopo.Mani);
+    EXPECT_EQ(m().PreseFatte, 0);
+}
+
+TEST_F(Menu, PunteggioSoloDaGuardare) {
+    const Modulo prima = m();
+    const QString stato = t().panel1()->text();
+    premiTasto(Qt::Key_F1);
+    EXPECT_TRUE(m().SoloVisione);
+    EXPECT_TRUE(app->tabella()->isVisible());
+    EXPECT_FALSE(t().isEnabled());
+    // While the sheet is up the table's shortcuts do nothing.
+    t().comandoUltimaMano();
+    t().comandoNuovaPartita();
+    EXPECT_TRUE(dialoghi.domande.empty());
+    QTest::mouseClick(app->tabella()->command1(), Qt::LeftButton);
+    EXPECT_FALSE(app->tabella()->isVisible());
+    EXPECT_TRUE(t().isEnabled());
+    EXPECT_FALSE(m().SoloVisione);
+    EXPECT_EQ(m().Mani, prima.Mani);
+    EXPECT_EQ(t().panel1()->text(), stato);
+}
+
+TEST_F(Menu, TastoDestroApreLePagineDelleOpzioni) {
+    premiDestro(centro(t().etichetta(1)));
+    premiDestro(QPoint(100, 200)); // the bare table
+    QTest::mouseClick(t().superficie(), Qt::LeftButton, {},
+                      t().superficie()->rettangolo(t().carta(legale())).topLeft() + QPoint(8, 40));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t().timer(1).isActive() || !m().Occupato; }, Attesa));
+    // During the pause all four cards stand on the table.
+    m().IntervalloPausa = 1;
+    premiDestro(centro(t().tavola(1)));
+    // The left button on the same places does nothing.
+    QTest::mouseClick(t().superficie(), Qt::LeftButton, {}, QPoint(100, 200));
+    EXPECT_EQ(pagine, (std::vector<int>{2, 3, 1}));
+    for (int i = 1; i <= 4; ++i) {
+        pagine.clear();
+        t().menuOpzioni(i)->trigger();
+        EXPECT_EQ(pagine, std::vector<int>{i});
+    }
+}
+
+TEST_F(Menu, StatisticheDalMenu) {
+    t().menuInfo(2)->trigger();
+    EXPECT_TRUE(m().StatisticheDaMenu);
+    EXPECT_TRUE(app->statistiche()->isVisible());
+    EXPECT_FALSE(t().isEnabled());
+    QTest::mouseClick(app->statistiche()->command1(), Qt::LeftButton);
+    EXPECT_FALSE(app->statistiche()->isVisible());
+    EXPECT_TRUE(t().isEnabled());
+    EXPECT_FALSE(m().StatisticheDaMenu);
+}
+
+TEST_F(Menu, EsciScriveLeImpostazioni) {
+    const QString file = cartella.filePath("scansapunti.ini");
+    EXPECT_FALSE(QFile::exists(file));
+    t().menuPartita(8)->trigger();
+    EXPECT_EQ(terminato, 1);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray testo = f.readAll();
+    EXPECT_TRUE(testo.startsWith("[Scansapunti'95]\r\n"));
+    EXPECT_EQ(testo.count("\r\n"), 32);
+}
