@@ -72,7 +72,6 @@ int Simulatore::ScegliGiocatore1() {
 }
 
 void Simulatore::FinisciMano() {
-    corrente_.giocate.clear();
     corrente_.primo = m_.PrimoDiMano;
     for (int i = 1; i <= 40; ++i) corrente_.distribuzione[static_cast<std::size_t>(i - 1)] = m_.Distribuzione[i];
     while (!segnata_) {
@@ -100,12 +99,19 @@ void Simulatore::FinisciMano() {
         for (int j = 1; j <= m_.NumeroPrimi; ++j) corrente_.vincitori.push_back(m_.Primi[j]);
 }
 
+// Called before every deal: the computer seats before seat 1 play as soon as the cards are
+// dealt, and their cards belong to the new hand's record.
+void Simulatore::NuovaMano() {
+    segnata_ = false;
+    giocateInMano_ = 0;
+    corrente_.giocate.clear();
+}
+
 void Simulatore::GiocaPartita(const std::function<void(const Mano&)>& perMano) {
     ++partite_;
     corrente_.partita = partite_;
     std::array<int, 4> prima{};
-    segnata_ = false;
-    giocateInMano_ = 0;
+    NuovaMano();
     NuovaPartita(m_, *this);
     for (;;) {
         FinisciMano();
@@ -123,9 +129,8 @@ void Simulatore::GiocaPartita(const std::function<void(const Mano&)>& perMano) {
         }
         for (int s = 1; s <= 4; ++s) prima[static_cast<std::size_t>(s - 1)] = m_.Punti[s];
         if (perMano) perMano(corrente_);
-        segnata_ = false;
-        giocateInMano_ = 0;
         if (m_.FinePartita) break;
+        NuovaMano();
         OkTabella(m_, *this);
     }
     for (int s = 1; s <= 4; ++s) sommaFinali_[static_cast<std::size_t>(s - 1)] += m_.Punti[s];
@@ -134,8 +139,7 @@ void Simulatore::GiocaPartita(const std::function<void(const Mano&)>& perMano) {
 Mano Simulatore::GiocaMano(const std::array<int, 40>& distribuzione, int primo) {
     ++partite_;
     corrente_.partita = partite_;
-    segnata_ = false;
-    giocateInMano_ = 0;
+    NuovaMano();
     NuovaPartitaConMazzo(m_, *this, distribuzione, primo);
     FinisciMano();
     segnata_ = false;

@@ -55,6 +55,7 @@ public:
     const std::array<long long, 4>& sommaFinali() const { return sommaFinali_; }
 
 private:
+    void NuovaMano();
     // Plays the current hand to its scoring.
     void FinisciMano();
     int ScegliGiocatore1();
