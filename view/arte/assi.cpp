@@ -133,11 +133,11 @@ void AquilaNapoletana(Tela& t) {
     for (int lato : {-1, 1}) {
         QPainterPath collo;
         collo.moveTo(Cx + lato * 2.0, 48);
-        collo.cubicTo(Cx + lato * 3.0, 43, Cx + lato * 6.0, 40, Cx + lato * 7.6, 36.6);
+        collo.cubicTo(Cx + lato * 3.0, 42, Cx + lato * 7.0, 39, Cx + lato * 9.6, 35.6);
         t.tubo(collo, 5.6, bruno, 0.8);
     }
     for (int lato : {-1, 1}) {
-        const QPointF testa(Cx + lato * 8.4, 33.6);
+        const QPointF testa(Cx + lato * 10.4, 33.0);
         t.cerchio(testa, 4.3, bruno, 0.8);
         QPainterPath becco = Tracciato("M -2.4 -2.2 C -5 -2.8 -7.4 -1.6 -7.6 1.2 "
                                        "C -6.6 0.4 -5.6 0.6 -4.8 1.4 L -2.4 1.8 Z");
@@ -408,11 +408,10 @@ void SpadaDelPutto(Tela& t) {
     }
     // The putto: wings, plump body, a red sash, arms up to the grip.
     const QColor ali = Chiaro(c.cielo, 0.5);
-    t.forma("M 20 95 C 14 90 9.6 86 8.6 80.6 C 11.6 82 13 83.6 15 83.6 C 13.4 86 14.6 88 17 89.4 "
-            "C 16.6 91 18 92.4 20.6 93 Z",
-            ali, 0.6);
-    t.forma("M 28 95 C 31 92 34 91 36.4 91.6 C 35 93 34.6 94.2 35 95.4 C 33.6 95.4 32.4 96.4 31.6 97.6 Z",
-            ali, 0.55);
+    for (int k = 0; k < 4; ++k)
+        t.forma(Foglia({21, 97}, -160 + 17.0 * k, 12.0 - 1.4 * k, 4.2), k % 2 ? Chiaro(ali, 0.4) : ali, 0.55);
+    for (int k = 0; k < 2; ++k)
+        t.forma(Foglia({27.6, 96.4}, -62 + 20.0 * k, 7.0 - k, 3.2), ali, 0.5);
     t.tubo("M 22 107 L 20.6 113.4", 3.2, c.carne, 0.6);
     t.tubo("M 26 107 L 27.8 113.2", 3.2, c.carne, 0.6);
     t.ellisse({24, 101.6}, 5.6, 7.0, c.carne, 0.7);
@@ -484,7 +483,7 @@ void Ciuffo(Tela& t, QPointF base, qreal gradi, int quante, qreal ampiezza, qrea
 void BastoneGrandePiacentino(Tela& t) {
     const Colori& c = t.c;
     Trasformato g(t.p, {31, 64.5}, 20);
-    Ciuffo(t, {0, -44}, -90, 5, 120, 13, c.verde, Scuro(c.verde));
+    Ciuffo(t, {0, -44}, -90, 7, 150, 14, c.verde, Scuro(c.verde));
     Bastone(t, 1, 90, 1.9);
 }
 

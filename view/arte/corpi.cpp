@@ -160,6 +160,12 @@ void Gambe(Tela& t, qreal orlo, const QColor& calze, const QColor& scarpe, bool 
     t.forma("M 36.6 109.8 C 36.4 107.2 33.8 105.4 29.8 105.4 L 29.6 109.8 Z", scarpe, 0.7);
 }
 
+void Panno(Tela& t, const QPainterPath& p, const QColor& colore, QPointF ombra) {
+    t.riempi(p, colore);
+    t.riempi(p.subtracted(p.translated(ombra)), Scuro(colore, 0.2));
+    t.forma(p, Qt::transparent, 0.8);
+}
+
 void Pieghe(Tela& t, const QColor& colore, std::initializer_list<QLineF> linee) {
     const QColor c = Scuro(colore, 0.32);
     for (const QLineF& l : linee)

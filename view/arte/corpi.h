@@ -35,6 +35,9 @@ QPainterPath VesteLunga();
 QPainterPath MantelloLungo();
 // Two legs in hose, feet turned out; stivali draws boots to mid-calf.
 void Gambe(Tela& t, qreal orlo, const QColor& calze, const QColor& scarpe, bool stivali = false);
+// A garment: filled, shaded along one side (the side the offset points away from), outlined.
+void Panno(Tela& t, const QPainterPath& p, const QColor& colore, QPointF ombra = QPointF(-2.6, 0));
+
 // Fold lines down a garment, in a darker tone of its colour.
 void Pieghe(Tela& t, const QColor& colore, std::initializer_list<QLineF> linee);
 // A trim band along a path, e.g. a hem.

@@ -137,7 +137,7 @@ void FanteFigura(Tela& t, int stile, int seme) {
         SegnoLungo(t, stile, Spade, {12.6, 72}, 70, 180);
     Gambe(t, orlo, calze, scarpe, !napoli);
     const QPainterPath gonna = Gonnella(orlo, napoli ? 2.0 : 0.0);
-    t.forma(gonna, veste, 0.8);
+    Panno(t, gonna, veste);
     Bordura(t, Tracciato(napoli ? "M 14.2 80.2 C 20 82.6 34 82.6 41.6 80.2"
                                 : "M 15.6 74.3 C 21 76.4 33 76.4 39.4 74.3"),
             bordo, 1.8);
@@ -150,7 +150,7 @@ void FanteFigura(Tela& t, int stile, int seme) {
         Pieghe(t, veste, {{QPointF(23.6, 56), QPointF(22.2, 73)}, {QPointF(27.2, 56), QPointF(27.2, 74)},
                           {QPointF(30.8, 56), QPointF(32.2, 73)}});
     }
-    t.forma(Busto(0), veste, 0.8);
+    Panno(t, Busto(0), veste);
     // Neckline, lacing and belt.
     t.forma("M 23.4 27.8 C 24.6 32.6 29.4 32.6 30.6 27.8 Z", c.bianco, 0.6);
     if (napoli) {
@@ -268,7 +268,7 @@ void CavalloFigura(Tela& t, int stile, int seme) {
     const QPainterPath busto = Tracciato(
         "M 33.2 30.4 C 29.6 30.8 27.4 32.2 26.8 35 C 26.8 42 28.6 50 30 58 L 42.6 58 "
         "C 43.4 50 44.8 42 44.6 35 C 44 32.2 41.6 30.8 38.2 30.4 Z");
-    t.forma(busto, tunica, 0.8);
+    Panno(t, busto, tunica);
     t.forma("M 29.6 52.6 H 43.2 V 55.6 H 29.6 Z", napoli ? c.oro : c.marrone, 0.6);
     t.forma("M 33.2 27 L 33 31.6 L 37.6 31.6 L 37.4 27 Z", seme == Spade && napoli ? c.marrone : c.carne, 0.6);
     t.forma("M 32.6 30.6 C 33.8 34.6 37 34.6 38.4 30.6 Z", napoli ? c.oro : c.bianco, 0.55);
@@ -359,23 +359,23 @@ void ReFigura(Tela& t, int stile, int seme) {
     }
 
     // Mantle behind, its lining showing at the open front.
-    t.forma(MantelloLungo(), mantello, 0.8);
+    Panno(t, MantelloLungo(), mantello, {-3.2, 0});
     t.forma("M 18.4 31 C 14 50 11.4 80 10.4 109.6 L 14.4 109.6 C 15.6 80 18 50 21 31 Z", fodera, 0.6);
     t.forma("M 35.6 31 C 40 50 42.6 80 43.6 109.6 L 39.6 109.6 C 38.4 80 36 50 33.4 31 Z", fodera, 0.6);
     if (napoli) {
-        t.forma(VesteLunga(), veste, 0.8);
+        Panno(t, VesteLunga(), veste);
         Bordura(t, Tracciato("M 12.8 107.8 C 22 108.8 32 108.8 41.2 107.8"), bordo, 1.8);
         Pieghe(t, veste, {{QPointF(22.6, 60), QPointF(19.6, 104)}, {QPointF(27.2, 60), QPointF(27.2, 106)},
                           {QPointF(31.6, 60), QPointF(34.6, 104)}});
     } else {
         // The paladin's long tunic stops above the ankle; boots show below it.
         Gambe(t, 100, Scuro(c.marrone, 0.2), Scuro(c.marrone, 0.3), true);
-        t.forma(Gonnella(101, 4.0), veste, 0.8);
+        Panno(t, Gonnella(101, 4.0), veste);
         Bordura(t, Tracciato("M 10.4 101 C 18 103.4 36 103.4 44.6 101"), bordo, 1.8);
         Pieghe(t, veste, {{QPointF(22.6, 60), QPointF(19.6, 98)}, {QPointF(27.2, 60), QPointF(27.2, 100)},
                           {QPointF(31.6, 60), QPointF(34.6, 98)}});
     }
-    t.forma(Busto(1.2), veste, 0.8);
+    Panno(t, Busto(1.2), veste);
     Pieghe(t, veste, {{QPointF(24, 34), QPointF(23, 49)}, {QPointF(30.6, 34), QPointF(31.4, 49)}});
     // Belt, and the mantle over the shoulders with its clasp.
     t.forma("M 20.8 50.2 H 33.6 V 53.8 H 20.8 Z", bordo, 0.6);

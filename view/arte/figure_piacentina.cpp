@@ -59,7 +59,7 @@ void MantelloMezzo(Tela& t, const QColor& colore, const QColor& fodera, qreal cx
     m.lineTo(cx + 23.6, Mezzo + 0.5);
     m.cubicTo(cx + 22, 46, cx + 18, 34, cx + 12, 30);
     m.closeSubpath();
-    t.forma(m, colore, 0.8);
+    Panno(t, m, colore, {-3.0, 0});
     t.forma(QPainterPath(Tracciato("M -15.4 36 C -17.6 44 -19 52 -19.6 62 L -16.4 62 C -15.6 52 -14.6 44 -13.6 37 Z"))
                 .translated(cx, 0),
             fodera, 0.55);
@@ -93,12 +93,12 @@ void FanteMezzo(Tela& t, int seme) {
     default: farsetto = c.rosso; farsetto2 = c.verde; maniche = c.verde; berretto = c.oro; bordo = c.oro; break;
     }
     const QPainterPath busto = BustoMezzo();
-    t.forma(busto, farsetto, 0.8);
+    Panno(t, busto, farsetto);
     if (farsetto2 != farsetto) {
         // Parti-coloured doublet, split down the middle.
         QPainterPath destra;
         destra.addRect(29, 20, 30, 45);
-        t.forma(busto.intersected(destra), farsetto2, 0.6);
+        Panno(t, busto.intersected(destra), farsetto2);
     }
     // Buttons, trim and a short white collar.
     t.linea(QPointF(29, 31), QPointF(29, 61), bordo, 1.2);
@@ -189,7 +189,7 @@ void CavalloMezzo(Tela& t, int seme) {
     }
     // The rider, behind the horse's neck.
     const qreal cx = 40.4;
-    t.forma(BustoMezzo(cx, -2.6), giubba, 0.8);
+    Panno(t, BustoMezzo(cx, -2.6), giubba);
     t.linea(QPointF(cx, 31), QPointF(cx, 61), c.oro, 1.1);
     Bordura(t, Tracciato("M 26.2 42 C 31 44 46 44 51 42"), c.oro, 1.2);
     ColloMezzo(t, cx);
@@ -235,38 +235,46 @@ void CavalloMezzo(Tela& t, int seme) {
 void CavalloDaDietro(Tela& t) {
     const Colori& c = t.c;
     const QColor grigio(168, 168, 174);
-    const QColor crine(96, 96, 104);
-    // Beyond the rider: the back of the horse's head, ears up, the mane down its neck.
-    t.forma("M 43.4 31.2 L 42 22.6 L 46.4 29.2 Z", grigio, 0.65);
-    t.forma("M 52.2 31.2 L 53.6 22.6 L 49.2 29.2 Z", grigio, 0.65);
-    t.forma("M 41.8 40 C 41 34 43 28.4 47.8 28.4 C 52.6 28.4 54.6 34 53.8 40 Z", grigio, 0.75);
-    t.forma("M 46.2 29 C 46.8 31 47 34 46.8 40 L 48.8 40 C 48.6 34 48.8 31 49.4 29 "
-            "C 48.4 28.2 47.2 28.2 46.2 29 Z",
+    const QColor crine(90, 90, 98);
+    // Beyond the rider: the horse's neck and the back of its head, ears pricked, mane down the
+    // crest.
+    t.forma("M 42 46 C 43 40 45.4 34 47.2 30 L 53.6 30 C 54.6 35 55 41 54.6 46 Z", grigio, 0.75);
+    t.forma(Foglia({47.6, 23.8}, -104, 8.6, 3.8), grigio, 0.7);
+    t.forma(Foglia({52.4, 23.8}, -76, 8.6, 3.8), grigio, 0.7);
+    t.linea(QPointF(47.2, 22.6), QPointF(46.4, 17.4), Scuro(grigio, 0.45), 0.6);
+    t.linea(QPointF(52.8, 22.6), QPointF(53.6, 17.4), Scuro(grigio, 0.45), 0.6);
+    t.ellisse({50, 27.6}, 4.8, 5.6, grigio, 0.8);
+    t.forma("M 48.8 22.4 C 49.4 27 49.6 34 48.6 46 L 51.4 46 C 51 34 51 27 51.2 22.4 "
+            "C 50.4 21.8 49.6 21.8 48.8 22.4 Z",
             crine, 0.55);
-    t.linea("M 42 33.6 C 44.8 31.6 50.8 31.6 53.6 33.6", c.rosso, 1.0);
-    // The rider from behind: a short red cape over an azure jacket, a belt.
+    t.linea("M 45.2 25.4 C 48 24 52 24 54.8 25.4", c.rosso, 1.1);
+    // The rider from behind: a short red cape over an azure jacket.
     const qreal cx = 31;
-    t.forma(BustoMezzo(cx, -1), c.azzurro, 0.8);
-    t.forma("M 16 33.6 C 18 29.6 24 28.2 31 28.2 C 38 28.2 44 29.6 46 33.6 C 45 38 44 42 43.6 46 "
-            "C 36 47.6 26 47.6 18.4 46 C 18 42 17 38 16 33.6 Z",
-            c.rosso, 0.8);
-    Pieghe(t, c.rosso, {{QPointF(24, 32), QPointF(23, 46)}, {QPointF(31, 31), QPointF(31, 47)},
-                        {QPointF(38, 32), QPointF(39, 46)}});
-    t.forma("M 18 49 H 44 V 52 H 18 Z", c.legno, 0.6);
+    Panno(t, BustoMezzo(cx, -1.4), c.azzurro);
+    Panno(t, Tracciato("M 16.4 33.6 C 18.4 29.6 24 28.2 31 28.2 C 38 28.2 43.6 29.6 45.6 33.6 "
+                       "C 44.6 37.4 44 40.6 43.6 44 C 36 45.4 26 45.4 18.4 44 C 18 40.6 17.4 37.4 16.4 33.6 Z"),
+          c.rosso);
+    Pieghe(t, c.rosso, {{QPointF(24, 31.6), QPointF(23.2, 44)}, {QPointF(31, 30.6), QPointF(31, 45)},
+                        {QPointF(38, 31.6), QPointF(38.8, 44)}});
     ColloMezzo(t, cx);
-    // His legs hang down either flank.
-    t.tubo("M 18.4 53 L 14.6 62", 5.0, c.rosso, 0.7, Qt::FlatCap);
-    t.tubo("M 43.6 53 L 47.4 62", 5.0, c.rosso, 0.7, Qt::FlatCap);
-    // The horse's hindquarters, tail hanging between them.
-    t.forma("M 12.6 62 C 12 55.6 16 51.2 22 51 C 26.4 50.8 29.6 52.2 31 54 C 32.4 52.2 35.6 50.8 40 51 "
-            "C 46 51.2 50 55.6 49.4 62 Z",
-            grigio, 0.8);
-    t.linea("M 19 55 C 17.4 56.6 16.6 58.6 16.6 61", Scuro(grigio, 0.25), 0.6);
-    t.linea("M 43 55 C 44.6 56.6 45.4 58.6 45.4 61", Scuro(grigio, 0.25), 0.6);
-    t.forma("M 29.6 53.2 C 28.4 56.6 27.8 59.4 28 62 L 34 62 C 34.2 59.4 33.6 56.6 32.4 53.2 Z", crine, 0.7);
-    t.linea("M 31 54.6 L 31 61.6", Scuro(crine, 0.4), 0.5);
+    // His boots hang down either flank.
+    t.tubo("M 13 44 L 10.6 62", 4.6, c.rosso, 0.7, Qt::FlatCap);
+    t.tubo("M 49 44 L 51.4 62", 4.6, c.rosso, 0.7, Qt::FlatCap);
+    // Saddle cantle, then the broad hindquarters with the tail between them.
+    t.forma("M 17.6 45.4 C 24 42.6 38 42.6 44.4 45.4 L 44 48.6 C 38 46.4 24 46.4 18 48.6 Z", c.legno, 0.7);
+    const QPainterPath groppa = Tracciato(
+        "M 10.4 62 C 9.6 53 14 47 22 46.8 C 26.6 46.6 29.8 48 31 49.6 C 32.2 48 35.4 46.6 40 46.8 "
+        "C 48 47 52.4 53 51.6 62 Z");
+    Panno(t, groppa, grigio, {0, -2.4});
+    t.linea("M 17 51 C 15 53 14.2 56 14.4 60", Chiaro(grigio, 0.5), 0.8);
+    t.linea("M 45 51 C 47 53 47.8 56 47.6 60", Chiaro(grigio, 0.5), 0.8);
+    t.forma("M 29.8 49.2 C 28.2 53 27 57.6 26.6 62 L 35.4 62 C 35 57.6 33.8 53 32.2 49.2 "
+            "C 31.4 48.6 30.6 48.6 29.8 49.2 Z",
+            crine, 0.7);
+    t.linea("M 30 52 C 29.4 55 29 58 28.8 61.6", Scuro(crine, 0.4), 0.5);
+    t.linea("M 32 52 C 32.6 55 33 58 33.2 61.6", Scuro(crine, 0.4), 0.5);
     // The near arm reaches out to the left with the coin.
-    DisegnaBraccio(t, Braccio{{cx - 13, 34}, {14.4, 40}, {13.2, 32.4}, c.azzurro, 5.4, c.oro});
+    DisegnaBraccio(t, Braccio{{cx - 13.4, 34}, {14.4, 40}, {13.2, 32.4}, c.azzurro, 5.4, c.oro});
     SegnoTondo(t, 1, Denari, {12.6, 22.6}, 1.0);
     Mano(t, {13.4, 32.0}, 1.9);
     // Head turned to look back over the shoulder.
@@ -294,7 +302,7 @@ void ReMezzo(Tela& t, int seme) {
         t.linea("M 57.6 11.4 C 58.6 15 58.6 20 57.4 23", Chiaro(QColor(196, 200, 210), 0.6), 0.7);
     }
     MantelloMezzo(t, mantello, fodera);
-    t.forma(BustoMezzo(29, 0.6), veste, 0.8);
+    Panno(t, BustoMezzo(29, 0.6), veste);
     Pieghe(t, veste, {{QPointF(23, 42), QPointF(21.6, 61)}, {QPointF(35, 42), QPointF(36.4, 61)}});
     // Robe trim and a jewelled chain.
     t.tubo("M 29 40 L 29 62", 2.6, c.oro, 0.5, Qt::FlatCap);
@@ -306,7 +314,7 @@ void ReMezzo(Tela& t, int seme) {
     Ermellino(t);
 
     const bool profilo = (seme == Bastoni);
-    Testa h = TestaUomo({profilo ? 28.0 : 28.8, 17.4}, capelli, true);
+    Testa h = TestaUomo({profilo ? 28.0 : 28.8, 19.2}, capelli, true);
     const QPointF spallaS(15.6, 34.6), spallaD(42.4, 34.6);
     auto braccio = [&](QPointF spalla, QPointF gomito, QPointF mano) {
         DisegnaBraccio(t, Braccio{spalla, gomito, mano, mantello, 6.0, c.bianco});
@@ -318,7 +326,7 @@ void ReMezzo(Tela& t, int seme) {
         braccio(spallaD, {45, 48}, {36.4, 52});
         break;
     case Coppe:
-        SegnoTondo(t, 1, Coppe, {22.6, 45.6}, 1.25);
+        SegnoTondo(t, 1, Coppe, {22.0, 44.4}, 1.2);
         braccio(spallaS, {12.6, 52}, {21.4, 58.6});
         braccio(spallaD, {45, 50}, {32.4, 43.6});
         break;
@@ -337,7 +345,7 @@ void ReMezzo(Tela& t, int seme) {
         VisoProfilo(t, h);
     else
         Viso(t, h);
-    Corona(t, h, c.oro, c.rosso, 6.4);
+    Corona(t, h, c.oro, c.rosso, 5.2);
 }
 
 void MezzaFigura(Tela& t, int valore, int seme) {
