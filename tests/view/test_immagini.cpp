@@ -92,8 +92,8 @@ TEST(Misure, IlDoppioEDisegnatoDiNuovo) {
             const QImage uno = Pixel(ImmagineCarta(RigaCella(cella), ColonnaCella(cella), stile, 1.0));
             const QImage due = Pixel(ImmagineCarta(RigaCella(cella), ColonnaCella(cella), stile, 2.0));
             ASSERT_EQ(due.size(), QSize(130, 246));
-            EXPECT_NE(due, uno.scaled(130, 246, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-            EXPECT_NE(due, uno.scaled(130, 246, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            EXPECT_NE(due, uno.scaledToWidth(130, Qt::FastTransformation));
+            EXPECT_NE(due, uno.scaledToWidth(130, Qt::SmoothTransformation));
             EXPECT_EQ(ImmagineCarta(RigaCella(cella), ColonnaCella(cella), stile, 1.0).size(),
                       QSize(65, 123));
         }

@@ -41,7 +41,7 @@ void PiumeAlaAlzata(Tela& t, bool sinistra, const QColor& colore) {
     }
     QPainterPath arco = Tracciato("M 38 44 C 42 38 48 31 56 27.6");
     if (sinistra)
-        arco = Specchio(arco, Cx);
+        arco = Ribaltato(arco, Cx);
     t.linea(arco, colore, 0.6);
 }
 
@@ -81,7 +81,7 @@ void AquilaPiacentina(Tela& t) {
     ZampeAquila(t, nero, c.oro);
     const QPainterPath ala = AlaAlzata();
     t.forma(ala, nero, 0.8);
-    t.forma(Specchio(ala, Cx), nero, 0.8);
+    t.forma(Ribaltato(ala, Cx), nero, 0.8);
     PiumeAlaAlzata(t, false, piume);
     PiumeAlaAlzata(t, true, piume);
     t.ellisse({Cx, 60}, 9.5, 16.5, nero, 0.8);
@@ -119,7 +119,7 @@ void AquilaNapoletana(Tela& t) {
         "L 57.4 51.2 L 54 49 L 53.4 55.8 L 50 53.4 L 48.6 59.8 L 45.4 57 L 43.4 62.6 "
         "C 40.4 62 37.4 59 36 55 Z");
     t.forma(ala, bruno, 0.8);
-    t.forma(Specchio(ala, Cx), bruno, 0.8);
+    t.forma(Ribaltato(ala, Cx), bruno, 0.8);
     for (int lato : {1, -1}) {
         auto x = [&](qreal v) { return lato > 0 ? v : 2 * Cx - v; };
         t.linea(QPointF(x(41), 47), QPointF(x(60.6), 46.2), piume, 0.6);

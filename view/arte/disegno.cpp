@@ -212,14 +212,14 @@ QPainterPath Tracciato(std::string_view d) {
     return path;
 }
 
-QPainterPath Specchio(const QPainterPath& p, qreal asse) {
+QPainterPath Ribaltato(const QPainterPath& p, qreal asse) {
     return QTransform(-1, 0, 0, 1, 2 * asse, 0).map(p);
 }
 
 QPainterPath Simmetrico(std::string_view metaDestra, qreal asse) {
     QPainterPath meta = Tracciato(metaDestra);
     QPainterPath tutto = meta;
-    tutto.connectPath(Specchio(meta, asse).toReversed());
+    tutto.connectPath(Ribaltato(meta, asse).toReversed());
     tutto.closeSubpath();
     return tutto;
 }
@@ -230,24 +230,6 @@ QPainterPath Ruotato(const QPainterPath& p, qreal gradi, QPointF perno) {
     t.rotate(gradi);
     t.translate(-perno.x(), -perno.y());
     return t.map(p);
-}
-
-QPainterPath Morbido(std::initializer_list<QPointF> punti) {
-    std::vector<QPointF> v(punti);
-    QPainterPath path;
-    const std::size_t n = v.size();
-    if (n < 3)
-        return path;
-    path.moveTo(v[0]);
-    for (std::size_t k = 0; k < n; ++k) {
-        const QPointF p0 = v[(k + n - 1) % n];
-        const QPointF p1 = v[k];
-        const QPointF p2 = v[(k + 1) % n];
-        const QPointF p3 = v[(k + 2) % n];
-        path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
-    }
-    path.closeSubpath();
-    return path;
 }
 
 QPointF SuCurva(QPointF p0, QPointF c1, QPointF c2, QPointF p3, qreal t) {

@@ -44,7 +44,7 @@ inline constexpr qreal Tratto = 0.8;
 QPainterPath Tracciato(std::string_view d);
 
 // Mirror image of a path about the vertical line x = asse.
-QPainterPath Specchio(const QPainterPath& p, qreal asse);
+QPainterPath Ribaltato(const QPainterPath& p, qreal asse);
 
 // A left-right symmetric outline from its right half: the half runs from a point on the axis
 // down (or round) to another point on the axis; the mirror closes it.
@@ -52,9 +52,6 @@ QPainterPath Simmetrico(std::string_view metaDestra, qreal asse);
 
 // A path turned by gradi degrees about a point.
 QPainterPath Ruotato(const QPainterPath& p, qreal gradi, QPointF perno);
-
-// A smooth closed blob through the given points (Catmull-Rom turned into cubic curves).
-QPainterPath Morbido(std::initializer_list<QPointF> punti);
 
 // A band along a cubic curve, its half widths on either side given along the curve (t from 0
 // at p0 to 1 at p3); "sinistra" is on the left of the direction of travel as seen on screen.

@@ -34,7 +34,7 @@ void SegnoLungo(Tela& t, int stile, int seme, QPointF centro, qreal lunghezza, q
 // Either kind: misura is the scale of a round sign, the length of a long one.
 void SegnoSeme(Tela& t, int stile, int seme, QPointF centro, qreal misura, qreal gradi = 0);
 
-// The special coins of the Siciliane 2, 3 and 5 di denari.
+// The Siciliane's own coins on the 2, 3 and 5 di denari.
 void DenaroTesta(Tela& t);
 void DenaroTrinacria(Tela& t);
 void DenaroBiga(Tela& t); // 26 across

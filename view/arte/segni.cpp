@@ -450,7 +450,7 @@ void SegnoSeme(Tela& t, int stile, int seme, QPointF centro, qreal misura, qreal
     }
 }
 
-// ---- the special coins of the Siciliane --------------------------------------------------
+// ---- the Siciliane's own coins --------------------------------------------------
 
 // A coin with a generic profile head facing left, laurel in the hair.
 void DenaroTesta(Tela& t) {
