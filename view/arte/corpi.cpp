@@ -161,8 +161,13 @@ void Gambe(Tela& t, qreal orlo, const QColor& calze, const QColor& scarpe, bool 
 }
 
 void Panno(Tela& t, const QPainterPath& p, const QColor& colore, QPointF ombra) {
-    t.riempi(p, colore);
-    t.riempi(p.subtracted(p.translated(ombra)), Scuro(colore, 0.2));
+    // Shadow colour first, then the garment's colour shifted away from the shaded side and
+    // kept inside the garment: what stays uncovered is the shadow.
+    t.riempi(p, Scuro(colore, 0.2));
+    t.p.save();
+    t.p.setClipPath(p, Qt::IntersectClip);
+    t.riempi(p.translated(ombra), colore);
+    t.p.restore();
     t.forma(p, Qt::transparent, 0.8);
 }
 

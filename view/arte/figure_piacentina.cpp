@@ -36,6 +36,13 @@ void ColloMezzo(Tela& t, qreal cx = 29) {
     t.forma(p, t.c.carne, 0.65);
 }
 
+// A puffed, slashed sleeve head at the shoulder, as doublets had.
+void Sbuffo(Tela& t, QPointF spalla, const QColor& manica, const QColor& fodera) {
+    t.ellisse(spalla + QPointF(0, 0.6), 3.8, 4.4, manica, 0.75);
+    t.linea(spalla + QPointF(-1.3, -2.6), spalla + QPointF(-1.3, 3.4), fodera, 0.9);
+    t.linea(spalla + QPointF(1.3, -2.6), spalla + QPointF(1.3, 3.4), fodera, 0.9);
+}
+
 // Ermine: white with small black tails.
 void Ermellino(Tela& t, qreal cx = 29) {
     const Colori& c = t.c;
@@ -110,14 +117,15 @@ void FanteMezzo(Tela& t, int seme) {
 
     const QPointF spallaS(16.4, 33.4), spallaD(41.6, 33.4);
     auto braccio = [&](QPointF spalla, QPointF gomito, QPointF mano) {
-        DisegnaBraccio(t, Braccio{spalla, gomito, mano, maniche, 5.6, c.bianco});
+        DisegnaBraccio(t, Braccio{spalla, gomito, mano, maniche, 4.8, c.bianco});
+        Sbuffo(t, spalla, maniche, farsetto != maniche ? farsetto : c.oro);
     };
     Testa h = TestaUomo({28.6, 17.8}, c.marrone, false);
     switch (seme) {
     case Bastoni:
         SegnoLungo(t, 1, Bastoni, {11.6, 28}, 44, 6);
         braccio(spallaS, {17.6, 49}, {13.8, 41.4});
-        braccio(spallaD, {46, 46}, {37.4, 49.6});
+        braccio(spallaD, {46.4, 45}, {40.6, 51.4});
         break;
     case Coppe:
         SegnoTondo(t, 1, Coppe, {29, 45.6}, 1.05);
@@ -125,14 +133,14 @@ void FanteMezzo(Tela& t, int seme) {
         braccio(spallaD, {44, 47}, {37.2, 39.6});
         break;
     case Denari:
-        braccio(spallaD, {46, 46}, {37.4, 49.6});
+        braccio(spallaD, {46.4, 45}, {40.6, 51.4});
         SegnoTondo(t, 1, Denari, {12.4, 22.6}, 1.0);
         braccio(spallaS, {10.8, 42}, {12.4, 34.2});
         break;
     default:
         SegnoLungo(t, 1, Spade, {11.8, 30.4}, 50, 0);
         braccio(spallaS, {16.4, 50}, {11.8, 48.2});
-        braccio(spallaD, {46, 46}, {37.4, 49.6});
+        braccio(spallaD, {46.4, 45}, {40.6, 51.4});
         break;
     }
     Viso(t, h);
@@ -198,7 +206,8 @@ void CavalloMezzo(Tela& t, int seme) {
             c.bianco, 0.6);
     const QPointF spallaS(cx - 12.6, 33.4), spallaD(cx + 12.6, 33.4);
     auto braccio = [&](QPointF spalla, QPointF gomito, QPointF mano) {
-        DisegnaBraccio(t, Braccio{spalla, gomito, mano, maniche, 5.4, c.oro});
+        DisegnaBraccio(t, Braccio{spalla, gomito, mano, maniche, 4.8, c.oro});
+        Sbuffo(t, spalla, maniche, giubba != maniche ? giubba : c.oro);
     };
     braccio(spallaD, {cx + 15.4, 46}, {cx + 4, 52});
     TestaDestriero(t, manto, criniera, briglia, pettorale);

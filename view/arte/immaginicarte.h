@@ -31,7 +31,7 @@ constexpr int ColonnaCella(int cella) { return cella % ColonneFoglio; }
 // The face of a card (valore 0..9, seme 0..3) in a style (1..3): 65 x 123 logical pixels
 // made of 65*dpr x 123*dpr device pixels and tagged with dpr. Rendered on first use and kept
 // per style, cell and ratio. Anything out of range gives a white card with a red cross.
-// Needs a QGuiApplication, like every QPixmap.
+// Needs a QGuiApplication, like every QPixmap, and is for the GUI thread only.
 QPixmap ImmagineCarta(int valore, int seme, int stile, qreal dpr = 1.0);
 
 // The back, the same for every style: 55 x 89 logical pixels at the given ratio.
@@ -54,7 +54,8 @@ FacciaCarta Dorso();
 QImage DisegnaCella(int stile, int cella, qreal dpr = 1.0);
 
 // A whole sheet for export: stile 1..3 gives the 260 x 1230 face sheet, stile 0 the 55 x 89
-// back sheet, both in logical pixels, at the given ratio.
+// back sheet, both in logical pixels, at the given ratio. Each cell is drawn at that ratio
+// and starts on a whole device pixel; at fractional ratios neighbours may share a pixel row.
 QImage FoglioCarte(int stile, qreal dpr = 1.0);
 
 // The name of a style as the options show it ("Piacentine", ...); empty for others.

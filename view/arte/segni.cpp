@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace arte {
@@ -21,9 +23,14 @@ void DenaroPiacentino(Tela& t) {
     t.cerchio({0, 0}, 10.6, c.oro, 0.9);
     t.anello({0, 0}, 8.5, c.ocra, 1.4);
     t.anello({0, 0}, 6.0, c.verde, 1.0);
-    const QPainterPath petalo = Tracciato("M 0 -0.6 Q 1.9 -2.6 0 -5.1 Q -1.9 -2.6 0 -0.6 Z");
-    for (int k = 0; k < 4; ++k)
-        t.forma(Ruotato(petalo, 90.0 * k, {0, 0}), c.rosso, 0.35);
+    static const QPainterPath fiore = [] {
+        const QPainterPath petalo = Tracciato("M 0 -0.6 Q 1.9 -2.6 0 -5.1 Q -1.9 -2.6 0 -0.6 Z");
+        QPainterPath f;
+        for (int k = 0; k < 4; ++k)
+            f.addPath(Ruotato(petalo, 90.0 * k, {0, 0}));
+        return f;
+    }();
+    t.forma(fiore, c.rosso, 0.35);
     t.punto({0, 0}, 1.1, c.verde);
 }
 
@@ -32,17 +39,20 @@ void DenaroNapoletano(Tela& t) {
     const Colori& c = t.c;
     t.cerchio({0, 0}, 10.6, c.oro, 0.9);
     t.anello({0, 0}, 9.4, c.arancio, 0.9);
-    QPainterPath stella;
-    for (int k = 0; k < 16; ++k) {
-        const qreal r = (k % 2 == 0) ? 8.0 : 5.2;
-        const qreal a = qDegreesToRadians(-90.0 + 22.5 * k);
-        const QPointF q(r * std::cos(a), r * std::sin(a));
-        if (k == 0)
-            stella.moveTo(q);
-        else
-            stella.lineTo(q);
-    }
-    stella.closeSubpath();
+    static const QPainterPath stella = [] {
+        QPainterPath s;
+        for (int k = 0; k < 16; ++k) {
+            const qreal r = (k % 2 == 0) ? 8.0 : 5.2;
+            const qreal a = qDegreesToRadians(-90.0 + 22.5 * k);
+            const QPointF q(r * std::cos(a), r * std::sin(a));
+            if (k == 0)
+                s.moveTo(q);
+            else
+                s.lineTo(q);
+        }
+        s.closeSubpath();
+        return s;
+    }();
     t.forma(stella, c.rosso, 0.45);
     t.cerchio({0, 0}, 2.0, c.verde, 0.45);
 }
@@ -57,9 +67,14 @@ void CampoSiciliano(Tela& t, qreal rEsterno, qreal rCampo) {
 void DenaroSiciliano(Tela& t) {
     const Colori& c = t.c;
     CampoSiciliano(t, 10.6, 8.0);
-    const QPainterPath raggio = Tracciato("M -0.75 -4 L 0.75 -4 L 0.35 -6.6 L -0.35 -6.6 Z");
-    for (int k = 0; k < 8; ++k)
-        t.riempi(Ruotato(raggio, 45.0 * k, {0, 0}), c.rosso);
+    static const QPainterPath raggi = [] {
+        const QPainterPath raggio = Tracciato("M -0.75 -4 L 0.75 -4 L 0.35 -6.6 L -0.35 -6.6 Z");
+        QPainterPath r;
+        for (int k = 0; k < 8; ++k)
+            r.addPath(Ruotato(raggio, 45.0 * k, {0, 0}));
+        return r;
+    }();
+    t.riempi(raggi, c.rosso);
     t.cerchio({0, 0}, 2.5, c.azzurro, 0.5);
 }
 
@@ -68,15 +83,18 @@ void DenaroSiciliano(Tela& t) {
 // A tall gold chalice: wide bowl narrowing to the stem, knop, flared foot.
 void CoppaPiacentina(Tela& t) {
     const Colori& c = t.c;
-    const QPainterPath coppa = Simmetrico("M 0 -13 L 9 -13 C 8.6 -6 4.2 -1.4 1.5 0 L 0 0", 0);
-    const QPainterPath piede =
+    static const QPainterPath coppa = Simmetrico("M 0 -13 L 9 -13 C 8.6 -6 4.2 -1.4 1.5 0 L 0 0", 0);
+    static const QPainterPath piede =
         Simmetrico("M 0 7.5 L 1.3 7.5 C 1.6 10.2 4.4 11.8 7 12.4 L 7 13 L 0 13", 0);
+    static const QPainterPath fascia = [] {
+        QPainterPath f;
+        f.addRect(-10, -10.8, 20, 2.5);
+        return coppa.intersected(f);
+    }();
     t.forma(QPainterPath(Tracciato("M -1.3 -0.5 H 1.3 V 8.5 H -1.3 Z")), c.oro, 0.7);
     t.forma(piede, c.oro, 0.8);
     t.forma(coppa, c.oro, 0.8);
-    QPainterPath fascia;
-    fascia.addRect(-10, -10.8, 20, 2.5);
-    t.forma(coppa.intersected(fascia), c.rosso, 0.4);
+    t.forma(fascia, c.rosso, 0.4);
     // The mouth seen slightly from above.
     t.ellisse({0, -13}, 9, 1.5, c.ocra, 0.7);
     t.ellisse({0, 3.2}, 2.7, 1.9, c.azzurro, 0.6);
@@ -87,8 +105,8 @@ void CoppaPiacentina(Tela& t) {
 // A squat red goblet with yellow rim, knop and domed foot.
 void CoppaNapoletana(Tela& t) {
     const Colori& c = t.c;
-    const QPainterPath coppa = Simmetrico("M 0 -12 L 9 -12 L 9 -9.6 C 9 -4 5 -1 0 -1", 0);
-    const QPainterPath piede = Simmetrico("M 0 5.6 L 1.4 5.6 C 2 8 6.5 8.2 6.5 12 L 0 12", 0);
+    static const QPainterPath coppa = Simmetrico("M 0 -12 L 9 -12 L 9 -9.6 C 9 -4 5 -1 0 -1", 0);
+    static const QPainterPath piede = Simmetrico("M 0 5.6 L 1.4 5.6 C 2 8 6.5 8.2 6.5 12 L 0 12", 0);
     t.forma(QPainterPath(Tracciato("M -1.4 -1.5 H 1.4 V 6 H -1.4 Z")), c.oro, 0.7);
     t.forma(piede, c.oro, 0.8);
     t.forma(coppa, c.rosso, 0.8);
@@ -105,12 +123,18 @@ void CoppaSiciliana(Tela& t) {
     t.linea("M -2.6 -9 C -8.8 -11.4 -10.6 -5 -7 -3.2", c.inchiostro, 1.4);
     t.forma("M -5.2 13 L 5.2 13 L 2.6 8.2 L -2.6 8.2 Z", c.azzurro, 0.7);
     t.forma("M -3 -10.5 H 3 V -5 H -3 Z", c.oro, 0.7);
-    QPainterPath pancia;
-    pancia.addEllipse(QPointF(0, 1.5), 8.5, 7.0);
+    static const QPainterPath pancia = [] {
+        QPainterPath p;
+        p.addEllipse(QPointF(0, 1.5), 8.5, 7.0);
+        return p;
+    }();
+    static const QPainterPath fascia = [] {
+        QPainterPath f;
+        f.addRect(-10, -0.2, 20, 3.0);
+        return pancia.intersected(f);
+    }();
     t.forma(pancia, c.oro, 0.8);
-    QPainterPath fascia;
-    fascia.addRect(-10, -0.2, 20, 3.0);
-    t.forma(pancia.intersected(fascia), c.rosso, 0.4);
+    t.forma(fascia, c.rosso, 0.4);
     t.forma(Simmetrico("M 0 -13 L 6 -13 L 6 -12.2 C 4.2 -11.8 3.4 -11 3.2 -10.2 L 0 -10.2", 0),
             c.azzurro, 0.7);
     t.linea("M -5.6 -1.6 Q -4.8 -3.6 -2.8 -4.4", c.bianco, 0.8);
@@ -309,6 +333,26 @@ QPainterPath SagomaBastone(const FoggiaBastone& f, qreal L, std::vector<QLineF>&
     return corpo;
 }
 
+// The outline of a club depends only on its shape and length, and the boolean union with its
+// branches is the dearest step of a number card, so each one is made once.
+struct SagomaPronta {
+    QPainterPath corpo;
+    std::vector<QLineF> cime;
+};
+
+const SagomaPronta& SagomaMemorizzata(const FoggiaBastone& f, qreal L) {
+    thread_local std::map<std::tuple<int, int, int, int>, SagomaPronta> memoria;
+    const auto chiave = std::make_tuple(qRound(f.testa * 1000), qRound(f.sporgenza * 1000),
+                                        f.nodi * 16 + f.latoPrimo + 2, qRound(L * 100));
+    auto it = memoria.find(chiave);
+    if (it == memoria.end()) {
+        SagomaPronta s;
+        s.corpo = SagomaBastone(f, L, s.cime);
+        it = memoria.emplace(chiave, std::move(s)).first;
+    }
+    return it->second;
+}
+
 // The oval face left where a branch was cut off.
 void Taglio(Tela& t, const QLineF& cima, const QColor& colore) {
     QPainterPath faccia;
@@ -333,9 +377,9 @@ QPainterPath Riflesso(const FoggiaBastone& f, qreal L, qreal lato) {
 void BastonePiacentino(Tela& t, qreal L, qreal spessore) {
     const Colori& c = t.c;
     const FoggiaBastone f = Ingrossata({4.1, 2.2, 3, 0.25, 0.72, 1, 2.2}, spessore);
-    std::vector<QLineF> cime;
-    const QPainterPath corpo = SagomaBastone(f, L, cime);
-    t.forma(corpo, c.legno, 0.75);
+    const SagomaPronta& sagoma = SagomaMemorizzata(f, L);
+    const std::vector<QLineF>& cime = sagoma.cime;
+    t.forma(sagoma.corpo, c.legno, 0.75);
     t.linea(Riflesso(f, L, -1), c.ocra, 1.0);
     for (const QLineF& cima : cime)
         Taglio(t, cima, c.ocra);
@@ -346,9 +390,9 @@ void BastonePiacentino(Tela& t, qreal L, qreal spessore) {
 void BastoneNapoletano(Tela& t, qreal L, qreal spessore) {
     const Colori& c = t.c;
     const FoggiaBastone f = Ingrossata({4.5, 2.4, 4, 0.2, 0.78, -1, 2.4}, spessore);
-    std::vector<QLineF> cime;
-    const QPainterPath corpo = SagomaBastone(f, L, cime);
-    t.forma(corpo, c.verde, 0.75);
+    const SagomaPronta& sagoma = SagomaMemorizzata(f, L);
+    const std::vector<QLineF>& cime = sagoma.cime;
+    t.forma(sagoma.corpo, c.verde, 0.75);
     // Dark knots on the bark.
     for (int k = 0; k < 3; ++k) {
         const qreal x = 0.3 + 0.2 * k;
@@ -365,8 +409,9 @@ void BastoneNapoletano(Tela& t, qreal L, qreal spessore) {
 void BastoneSiciliano(Tela& t, qreal L, qreal spessore) {
     const Colori& c = t.c;
     const FoggiaBastone f = Ingrossata({4.0, 2.2, 3, 0.24, 0.70, 1, 1.6}, spessore);
-    std::vector<QLineF> cime;
-    const QPainterPath corpo = SagomaBastone(f, L, cime);
+    const SagomaPronta& sagoma = SagomaMemorizzata(f, L);
+    const std::vector<QLineF>& cime = sagoma.cime;
+    const QPainterPath& corpo = sagoma.corpo;
     // A leaf springs from each stub.
     const QPainterPath foglia = Tracciato("M 0 0 Q 1.7 -1.5 3.6 -0.2 Q 1.7 0.9 0 0 Z");
     for (const QLineF& cima : cime) {
@@ -378,10 +423,12 @@ void BastoneSiciliano(Tela& t, qreal L, qreal spessore) {
         t.forma(m.map(foglia), c.verde, 0.45);
     }
     t.forma(corpo, c.legno, 0.75);
-    QPainterPath fascia;
+    // The red band round the grip, drawn within the shaft's outline.
     const qreal yFascia = L / 2 - f.manico - 5.0;
-    fascia.addRect(-6, yFascia, 12, 1.9);
-    t.forma(corpo.intersected(fascia), c.rosso, 0.45);
+    t.p.save();
+    t.p.setClipPath(corpo, Qt::IntersectClip);
+    t.rettangolo(QRectF(-6, yFascia, 12, 1.9), c.rosso, 0.45);
+    t.p.restore();
     t.linea(Riflesso(f, L, -1), Misto(c.legno, c.oro, 0.6), 0.9);
     for (const QLineF& cima : cime)
         Taglio(t, cima, Misto(c.legno, c.oro, 0.5));
