@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "superficie.h"
 
+#include "accessibile.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,6 +24,7 @@ int PulsanteDi(Qt::MouseButton b) {
 }
 
 Superficie::Superficie(QWidget* parent) : QWidget(parent) {
+    InstallaAccessibilitaSuperficie();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -40,6 +44,12 @@ void Superficie::portaDavanti(int id) {
 int Superficie::profondita(int id) const {
     auto it = std::find(ordine_.begin(), ordine_.end(), id);
     return static_cast<int>(it - ordine_.begin());
+}
+
+void Superficie::setSegno(int id) {
+    if (id == segno_) return;
+    segno_ = id;
+    update();
 }
 
 void Superficie::setColoreTavolo(const QColor& c) {
@@ -99,6 +109,14 @@ void Superficie::paintEvent(QPaintEvent* ev) {
             break;
         }
     }
+    if (segno_ >= 0 && elemento(segno_).visibile) {
+        // The keyboard's focus mark: a bright outline drawn over everything, so it shows
+        // even on a card half covered by its neighbour.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 200, 0), 3.0));
+        p.drawRoundedRect(rettangoloEsatto(segno_).adjusted(-2.5, -2.5, 2.5, 2.5), 7.0, 7.0);
+    }
 }
 
 void Superficie::premi(QMouseEvent* e) {
@@ -109,6 +127,16 @@ void Superficie::premi(QMouseEvent* e) {
 }
 
 void Superficie::mousePressEvent(QMouseEvent* e) { premi(e); }
+
+void Superficie::keyPressEvent(QKeyEvent* e) {
+    emit tasto(e->key(), true, e->isAutoRepeat());
+    e->accept();
+}
+
+void Superficie::keyReleaseEvent(QKeyEvent* e) {
+    emit tasto(e->key(), false, e->isAutoRepeat());
+    e->accept();
+}
 
 void Superficie::mouseReleaseEvent(QMouseEvent* e) {
     // The release belongs to the item where the press began.

@@ -23,6 +23,8 @@ public:
         int larghezza = 0, altezza = 0;
         bool visibile = false;
         bool abilitato = true;
+        // A card of the human's hand, which a click or a key can play.
+        bool giocabile = false;
         // Images.
         FacciaCarta faccia;
         bool haFaccia = false;
@@ -54,6 +56,10 @@ public:
     // The rectangle an item covers on screen, in logical pixels, as painted.
     QRect rettangolo(int id) const;
 
+    // The keyboard's focus mark around one item; -1 for none.
+    void setSegno(int id);
+    int segno() const { return segno_; }
+
     void setColoreTavolo(const QColor& c);
     QColor coloreTavolo() const { return colore_; }
 
@@ -62,12 +68,15 @@ signals:
     void premuto(int id, int pulsante);
     void rilasciato(int id, int pulsante);
     void doppioClickTavolo();
+    void tasto(int tasto, bool premuto, bool ripetuto);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     QRectF rettangoloEsatto(int id) const;
@@ -76,6 +85,7 @@ private:
     std::vector<Elemento> elementi_;
     std::vector<int> ordine_;
     QColor colore_{0, 128, 0};
+    int segno_ = -1;
     int premutoId_ = -1;
     bool premutoAttivo_ = false;
 };

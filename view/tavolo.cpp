@@ -3,6 +3,7 @@
 
 #include "partita.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
@@ -10,6 +11,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <algorithm>
 
 using Geometria::Punto;
 
@@ -58,6 +61,7 @@ Tavolo::Tavolo(Modulo& m, Dialoghi& dialoghi, Ritmo& ritmo, QWidget* parent)
     connect(superficie_, &Superficie::premuto, this, &Tavolo::premuto);
     connect(superficie_, &Superficie::rilasciato, this, &Tavolo::rilasciato);
     connect(superficie_, &Superficie::doppioClickTavolo, this, &Tavolo::CompattaMano);
+    connect(superficie_, &Superficie::tasto, this, &Tavolo::tasto);
     RiempiNomiSemi(m_);
 }
 
@@ -109,6 +113,7 @@ void Tavolo::costruisciElementi() {
         cornice_[k] = forma({Geometria::CorniceManoX(k), Geometria::CorniceManoY});
         carta_[k] = immagine({Geometria::CartaManoX(k), Geometria::CartaManoY},
                              Geometria::LarghezzaFaccia, Geometria::AltezzaFaccia);
+        s.elemento(carta_[k]).giocabile = true;
     }
     for (int n = 1; n <= 4; ++n) {
         corntavola_[n] = forma({0, 0});
@@ -303,6 +308,9 @@ void Tavolo::SollevaCarta(int indice) {
 
 void Tavolo::Stato(std::string_view testo) {
     panel1_->setText(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())));
+    // Screen readers announce the new status line.
+    QAccessibleEvent evento(panel1_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&evento);
 }
 
 void Tavolo::AvviaTimer(int n) {
@@ -371,17 +379,33 @@ void Tavolo::ridisegnaCarte() {
 
 // --- Mouse -----------------------------------------------------------------------------------
 
+void Tavolo::mostraIntera(int k) {
+    // The whole card shows above its right neighbours while the button is down. The tenth
+    // card is never covered.
+    if (k < 1 || k > 9 || m_.Occupato) return;
+    superficie_->portaDavanti(cornice_[k]);
+    superficie_->portaDavanti(carta_[k]);
+    superficie_->update();
+}
+
+void Tavolo::ricomponi(int k) {
+    if (k < 1 || k > 9) return;
+    for (int i = k + 1; i <= 10; ++i) {
+        superficie_->portaDavanti(cornice_[i]);
+        superficie_->portaDavanti(carta_[i]);
+    }
+    superficie_->update();
+}
+
 void Tavolo::premuto(int id, int pulsante) {
+    // The mouse is in use: the keyboard's mark goes until the next key.
+    superficie_->setSegno(-1);
     for (int k = 1; k <= 10; ++k) {
         if (id != carta_[k]) continue;
-        if (pulsante == 1) {
+        if (pulsante == 1)
             ClickSinistro(m_, *this, k);
-        } else if (pulsante == 2 && k != 10 && !m_.Occupato) {
-            // The whole card shows above its right neighbours while the button is down.
-            superficie_->portaDavanti(cornice_[k]);
-            superficie_->portaDavanti(carta_[k]);
-            superficie_->update();
-        }
+        else if (pulsante == 2)
+            mostraIntera(k);
         return;
     }
     if (pulsante != 2 || !collegamenti.apriOpzioni) return;
@@ -395,14 +419,69 @@ void Tavolo::premuto(int id, int pulsante) {
 
 void Tavolo::rilasciato(int id, int pulsante) {
     if (pulsante != 2) return;
-    for (int k = 1; k <= 9; ++k) {
-        if (id != carta_[k]) continue;
-        for (int i = k + 1; i <= 10; ++i) {
-            superficie_->portaDavanti(cornice_[i]);
-            superficie_->portaDavanti(carta_[i]);
-        }
-        superficie_->update();
+    for (int k = 1; k <= 9; ++k)
+        if (id == carta_[k]) return ricomponi(k);
+}
+
+// --- Keyboard --------------------------------------------------------------------------------
+
+void Tavolo::mettiSegno(int k) {
+    fuoco_ = k;
+    superficie_->setSegno(k >= 1 ? carta_[k] : -1);
+}
+
+void Tavolo::tasto(int tasto, bool premuto, bool ripetuto) {
+    if (tasto == Qt::Key_V && !premuto && !ripetuto) {
+        // Like the right button's release, whatever the state.
+        ricomponi(interaDaTastiera_);
+        interaDaTastiera_ = 0;
         return;
+    }
+    if (!premuto || m_.Occupato || !isEnabled() || vistaUltima_) return;
+    // The cards still in the hand, left to right.
+    int inMano[10];
+    int n = 0;
+    for (int k = 1; k <= 10; ++k)
+        if (!m_.Mani[k].giocata && superficie_->elemento(carta_[k]).visibile) inMano[n++] = k;
+    if (n == 0) return;
+    // The first card at or right of the mark, and whether the mark is on a card in hand.
+    int dopo = 0;
+    while (dopo < n && inMano[dopo] < fuoco_) ++dopo;
+    const bool sopra = dopo < n && inMano[dopo] == fuoco_;
+    const int qui = std::min(dopo, n - 1);
+    // The first key only shows the mark where it is.
+    const bool mostrato = superficie_->segno() >= 0 && fuoco_ >= 1;
+
+    switch (tasto) {
+    case Qt::Key_Left:
+        return mettiSegno(inMano[mostrato ? std::max(dopo - 1, 0) : qui]);
+    case Qt::Key_Right:
+        return mettiSegno(inMano[mostrato && sopra ? std::min(dopo + 1, n - 1) : qui]);
+    case Qt::Key_Home:
+        return mettiSegno(inMano[0]);
+    case Qt::Key_End:
+        return mettiSegno(inMano[n - 1]);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!mostrato || !sopra) return mettiSegno(inMano[qui]);
+        if (ripetuto) return;
+        // Exactly the path of a left click.
+        ClickSinistro(m_, *this, fuoco_);
+        return;
+    case Qt::Key_V:
+        if (mostrato && sopra && !ripetuto && fuoco_ != 10) {
+            interaDaTastiera_ = fuoco_;
+            mostraIntera(fuoco_);
+        }
+        return;
+    default:
+        break;
+    }
+    if (tasto >= Qt::Key_0 && tasto <= Qt::Key_9) {
+        // 1..9 and 0 (the tenth) pick the n-th card still in the hand.
+        const int scelta = tasto == Qt::Key_0 ? 10 : tasto - Qt::Key_0;
+        if (scelta <= n) mettiSegno(inMano[scelta - 1]);
     }
 }
 

@@ -76,6 +76,9 @@ public:
     void comandoUltimaMano();
     void comandoContinua();
     void CompattaMano();
+    // The hand card the keyboard's focus mark is on (0 none); the mark shows only once
+    // the keyboard has been used.
+    int cartaFocalizzata() const { return fuoco_; }
 
     // Engine's screen.
     void MostraMano() override;
@@ -109,6 +112,10 @@ private:
     void sposta(int id, double x, double y);
     void premuto(int id, int pulsante);
     void rilasciato(int id, int pulsante);
+    void tasto(int tasto, bool premuto, bool ripetuto);
+    void mostraIntera(int k);
+    void ricomponi(int k);
+    void mettiSegno(int k);
     void ridisegna();
 
     Modulo& m_;
@@ -126,4 +133,6 @@ private:
     Vettore<QAction*, 1, 4> menuOpzioni_{};
     Vettore<QAction*, 1, 2> menuInfo_{};
     bool vistaUltima_ = false;
+    int fuoco_ = 0;
+    int interaDaTastiera_ = 0;
 };
