@@ -180,10 +180,10 @@ void UccelloSiciliano(Tela& t) {
     }
     // Wings: five feathers each, fanned upwards from the shoulders.
     for (int lato : {-1, 1}) {
-        const QPointF spalla(Cx + lato * 6.0, 54);
+        const QPointF spalla(Cx + lato * 5.0, 53);
         for (int k = 4; k >= 0; --k) {
-            const qreal ang = lato > 0 ? -12.0 - 15.0 * k : -168.0 + 15.0 * k;
-            const qreal lungo = 30.0 - 1.5 * std::abs(k - 2);
+            const qreal ang = lato > 0 ? -24.0 - 14.0 * k : -156.0 + 14.0 * k;
+            const qreal lungo = 26.0 - 1.5 * std::abs(k - 2);
             t.forma(Foglia(spalla, ang, lungo, 8.0), k % 2 == 0 ? c.rosso : c.oro, 0.75);
             QPainterPath rachide;
             rachide.moveTo(spalla);
