@@ -36,15 +36,15 @@ xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; exit 1; }
 env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$scala" "$lavoro/scansapunti" >"$lavoro/log" 2>&1 &
 gioco_pid=$!
 
-# The table is the larger of the two windows with the game's caption.
+# The table is the larger of the two windows with the game's caption. One waiting client
+# (xdotool --sync) rather than a loop of short-lived ones, which can crowd out the game's own
+# connection to the server.
+timeout 20 xdotool search --sync --onlyvisible --name "Scansapunti" >/dev/null 2>&1
+sleep 0.5
 tavolo=""
-for _ in $(seq 100); do
-  for w in $(xdotool search --onlyvisible --name "Scansapunti" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    [ "$WIDTH" -ge $((500 * scala)) ] && tavolo=$w
-  done
-  [ -n "$tavolo" ] && break
-  sleep 0.1
+for w in $(xdotool search --onlyvisible --name "Scansapunti" 2>/dev/null); do
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  [ "$WIDTH" -ge $((500 * scala)) ] && tavolo=$w
 done
 [ -n "$tavolo" ] || { echo "no table window"; cat "$lavoro/log"; exit 1; }
 sleep 0.5
@@ -80,5 +80,30 @@ bianchi=$("$CONVERT" "$out/partita-x$scala.png" -crop "$((450 * scala))x2+$((60 
   -format "%[fx:mean]" info:)
 echo "hand strip brightness: $bianchi"
 awk -v b="$bianchi" 'BEGIN { exit !(b > 0.5) }' || { echo "no cards along the bottom"; ok=1; }
+if [ "$scala" -gt 1 ]; then
+  # Crisp at a larger scale: along each visible back of the right-hand seat, the table green
+  # gives way to the card's outline at once, and the outline's device pixels are equal. An
+  # image scaled up from 1x would blend the two over several pixels.
+  controllate=0
+  for k in $(seq 11 20); do
+    y=$(( alto + (20 * k - 157) * scala ))
+    riga=$("$CONVERT" "$out/partita-x$scala.png" -crop "14x1+$((482 * scala - 6))+$y" +repage txt:- \
+      | tail -n +2 | sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/')
+    primo=""; secondo=""; dopoverde=0
+    for p in $riga; do
+      if [ "$dopoverde" -eq 0 ]; then
+        [ "$p" = "0,128,0" ] && dopoverde=1
+        continue
+      fi
+      [ "$p" = "0,128,0" ] && continue
+      if [ -z "$primo" ]; then primo=$p; elif [ -z "$secondo" ]; then secondo=$p; fi
+    done
+    [ -n "$secondo" ] || continue
+    controllate=$((controllate + 1))
+    if [ "$primo" != "$secondo" ]; then echo "blurred edge on back $k: $primo then $secondo"; ok=1; fi
+  done
+  echo "crisp edges checked on $controllate backs"
+  [ "$controllate" -ge 3 ] || { echo "too few backs to check"; ok=1; }
+fi
 echo "screenshots in $out"
 exit $ok
