@@ -3,6 +3,7 @@
 
 #include "nomegioc.h"
 #include "partita.h"
+#include "regole.h"
 #include "statistiche.h"
 #include "tabella.h"
 #include "tavolo.h"
@@ -135,6 +136,14 @@ void Applicazione::collega() {
         m.StatisticheDaMenu = true;
         tavolo_->AbilitaTavolo(false);
         statistiche_->mostra();
+    };
+    c.apriRegole = [this] {
+        // The About box is made afresh at each opening and gone once closed.
+        // It deletes itself once closed.
+        tavolo_->AbilitaTavolo(false);
+        regole_ = new Regole;
+        regole_->onChiudi = [this] { tavolo_->AbilitaTavolo(true); };
+        regole_->mostra();
     };
     c.esci = [this] {
         salva();

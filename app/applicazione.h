@@ -8,11 +8,13 @@
 #include "modulo.h"
 #include "ritmo.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
 class Nomegioc;
+class Regole;
 class Statistiche;
 class Tabella;
 class Tavolo;
@@ -42,6 +44,7 @@ public:
     Tabella* tabella() const { return tabella_.get(); }
     Statistiche* statistiche() const { return statistiche_.get(); }
     Nomegioc* nomegioc() const { return nomegioc_.get(); }
+    Regole* regole() const { return regole_.data(); }
 
     // Where the program ends: the real one quits the event loop; tests override it.
     std::function<void()> termina;
@@ -56,4 +59,5 @@ private:
     std::unique_ptr<Statistiche> statistiche_;
     std::unique_ptr<Tavolo> tavolo_;
     std::unique_ptr<Nomegioc> nomegioc_;
+    QPointer<Regole> regole_;
 };

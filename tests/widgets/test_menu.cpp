@@ -3,6 +3,7 @@
 #include "applicazione.h"
 #include "nomegioc.h"
 #include "partita.h"
+#include "regole.h"
 #include "statistiche.h"
 #include "supporto_qt.h"
 #include "tabella.h"
@@ -198,6 +199,16 @@ TEST_F(Menu, StatisticheDalMenu) {
     EXPECT_FALSE(app->statistiche()->isVisible());
     EXPECT_TRUE(t().isEnabled());
     EXPECT_FALSE(m().StatisticheDaMenu);
+}
+
+TEST_F(Menu, AboutDisabilitaIlTavoloFinoAllaChiusura) {
+    t().menuInfo(1)->trigger();
+    ASSERT_NE(app->regole(), nullptr);
+    EXPECT_TRUE(app->regole()->isVisible());
+    EXPECT_FALSE(t().isEnabled());
+    QTest::keyClick(app->regole(), Qt::Key_Return);
+    EXPECT_TRUE(t().isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->regole() == nullptr; }, Attesa));
 }
 
 TEST_F(Menu, EsciScriveLeImpostazioni) {
