@@ -2,9 +2,11 @@
 #include "applicazione.h"
 
 #include "nomegioc.h"
+#include "opzioni.h"
 #include "partita.h"
 #include "regole.h"
 #include "statistiche.h"
+#include "suoni.h"
 #include "tabella.h"
 #include "tavolo.h"
 
@@ -39,6 +41,8 @@ Applicazione::Applicazione(const QString& cartella_, Dialoghi& dialoghi, Ritmo& 
 
 Applicazione::~Applicazione() = default;
 
+Regole* Applicazione::regole() const { return regole_.data(); }
+
 QString Applicazione::fileImpostazioni() const {
     return QDir(cartella).filePath(QStringLiteral("scansapunti.ini"));
 }
@@ -55,7 +59,9 @@ void Applicazione::avvia() {
     QDir::setCurrent(cartella);
     m.PartiteVinte.fill(0);
 
+    suonatore_ = std::make_unique<SuonatoreQt>();
     tabella_ = std::make_unique<Tabella>();
+    opzioni_ = std::make_unique<Opzioni>(imp, m, *suonatore_, dialoghi_, cartella);
     statistiche_ = std::make_unique<Statistiche>(m);
     tavolo_ = std::make_unique<Tavolo>(m, dialoghi_, ritmo_);
     nomegioc_ = std::make_unique<Nomegioc>();
@@ -67,21 +73,18 @@ void Applicazione::avvia() {
         const EsitoFile esito = LeggiFile(fileImpostazioni().toStdString(), imp);
         if (esito.fallito()) mostraMessaggio(esito.messaggio);
     }
+    nomegioc_->nome1()->setValidator(NuovoValidatoreNome(nomegioc_.get()));
     nomegioc_->nome1()->setText(QString::fromStdString(imp.Nome[1]));
     tavolo_->setColoreTavolo(imp.ColoreTavolo);
     statistiche_->impostaRighe(DaRighe(imp.Top10));
     m.PartiteVinte = imp.PartiteVinte;
-    m.SuonoAttivo = imp.SuonoAttivo;
-    m.FileSuoni = imp.FileSuoni;
+    opzioni_->aggiorna(); // the controls show what was read; the sound flags reach the engine
 
     tavolo_->setEnabled(false);
     m.Tabella.nomi[1] = imp.Nome[1];
     tabella_->aggiorna(m.Tabella);
     statistiche_->AggiornaPercentuali();
-    for (int k = 0; k <= 6; ++k)
-        m.Suono[k] = (QDir(QString::fromStdString(m.FileSuoni[1][k]))
-                          .filePath(QString::fromStdString(m.FileSuoni[2][k])))
-                         .toStdString();
+    CostruisciSuono(m);
     SuonaSlot(m, *tavolo_, Slot::Avvio);
 
     finestre::centerOnScreen(nomegioc_.get());
@@ -132,6 +135,19 @@ void Applicazione::collega() {
     };
     c.aggiornaPercentuali = [this] { statistiche_->AggiornaPercentuali(); };
     c.mostraStatistiche = [this] { statistiche_->mostra(); };
+    c.suona = [this](std::string_view percorso) { suonatore_->Suona(percorso); };
+    c.apriOpzioni = [this](int pagina) {
+        tavolo_->AbilitaTavolo(false);
+        opzioni_->mostraPagina(pagina);
+    };
+    opzioni_->coloraTavolo = [this](std::int32_t colore) { tavolo_->setColoreTavolo(colore); };
+    opzioni_->onChiudi = [this] {
+        applicaOpzioni();
+        // New pictures for the cards in view only after TipoCarte has changed.
+        if (opzioni_->stileCambiato()) tavolo_->ridisegnaCarte();
+        tavolo_->impostaNomi(imp.Nome);
+        tavolo_->AbilitaTavolo(true);
+    };
     c.apriStatistiche = [this] {
         m.StatisticheDaMenu = true;
         tavolo_->AbilitaTavolo(false);

@@ -14,6 +14,8 @@
 #include <memory>
 
 class Nomegioc;
+class Opzioni;
+class Suonatore;
 class Regole;
 class Statistiche;
 class Tabella;
@@ -44,7 +46,8 @@ public:
     Tabella* tabella() const { return tabella_.get(); }
     Statistiche* statistiche() const { return statistiche_.get(); }
     Nomegioc* nomegioc() const { return nomegioc_.get(); }
-    Regole* regole() const { return regole_.data(); }
+    Opzioni* opzioni() const { return opzioni_.get(); }
+    Regole* regole() const;
 
     // Where the program ends: the real one quits the event loop; tests override it.
     std::function<void()> termina;
@@ -55,7 +58,9 @@ private:
 
     Dialoghi& dialoghi_;
     Ritmo& ritmo_;
+    std::unique_ptr<Suonatore> suonatore_;
     std::unique_ptr<Tabella> tabella_;
+    std::unique_ptr<Opzioni> opzioni_;
     std::unique_ptr<Statistiche> statistiche_;
     std::unique_ptr<Tavolo> tavolo_;
     std::unique_ptr<Nomegioc> nomegioc_;

@@ -86,6 +86,15 @@ public:
     }
 };
 
+// The name entry's box: only characters the settings file can hold.
+class ValidatoreCaratteri : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& testo, int&) const override {
+        return NonAmmessi(testo) > 0 ? Invalid : Acceptable;
+    }
+};
+
 // The sliders take the focus, and their keys go the way their "+" points: right and up
 // raise the value (Qt's scroll bars turn the horizontal keys round by default).
 void Tastiera(QScrollBar* barra) {
@@ -684,3 +693,5 @@ bool Opzioni::eventFilter(QObject* o, QEvent* e) {
     }
     return QWidget::eventFilter(o, e);
 }
+
+QValidator* NuovoValidatoreNome(QObject* parent) { return new ValidatoreCaratteri(parent); }

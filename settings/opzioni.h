@@ -161,3 +161,7 @@ private:
     QHash<QString, QString> cartellaDiUnita_; // last folder shown on each volume
     bool stileCambiato_ = false;
 };
+
+// A validator that refuses characters a name in the settings file cannot hold, for the
+// name entry's box.
+QValidator* NuovoValidatoreNome(QObject* parent);

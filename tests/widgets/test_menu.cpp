@@ -2,6 +2,7 @@
 // The table's menu commands and mouse shortcuts.
 #include "applicazione.h"
 #include "nomegioc.h"
+#include "opzioni.h"
 #include "partita.h"
 #include "regole.h"
 #include "statistiche.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +34,8 @@ protected:
     std::unique_ptr<Applicazione> app;
     int terminato = 0;
     std::vector<int> pagine;
+    std::function<void(int)> apriVero;
+    void ripristinaOpzioni() { t().collegamenti.apriOpzioni = apriVero; }
 
     void SetUp() override {
         app = std::make_unique<Applicazione>(cartella.path(), dialoghi, ritmo);
@@ -38,6 +43,7 @@ protected:
         app->m.caso.daOrologio = false;
         app->m.caso.Semina(5);
         app->avvia();
+        apriVero = t().collegamenti.apriOpzioni;
         t().collegamenti.apriOpzioni = [this](int p) { pagine.push_back(p); };
         QTest::mouseClick(app->nomegioc()->command1(), Qt::LeftButton);
         app->m.IntervalloPausa = 1;
@@ -209,6 +215,32 @@ TEST_F(Menu, AboutDisabilitaIlTavoloFinoAllaChiusura) {
     QTest::keyClick(app->regole(), Qt::Key_Return);
     EXPECT_TRUE(t().isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return app->regole() == nullptr; }, Attesa));
+}
+
+TEST_F(Menu, OpzioniChiuseArrivanoAlGioco) {
+    // Open the options with the real right-button shortcut on a name label.
+    ripristinaOpzioni();
+    premiDestro(centro(t().etichetta(2)));
+    Opzioni* o = app->opzioni();
+    ASSERT_TRUE(o->isVisible());
+    EXPECT_EQ(o->pagina(), 2);
+    EXPECT_FALSE(t().isEnabled());
+    o->Nome(2)->setText(QStringLiteral("Zeno"));
+    o->carte(3)->click();
+    o->velocita()->setValue(13);
+    const int k = 1;
+    const auto facciaPrima = el(t().carta(k)).faccia;
+    QTest::mouseClick(o->Command1(), Qt::LeftButton);
+    EXPECT_FALSE(o->isVisible());
+    EXPECT_TRUE(t().isEnabled());
+    EXPECT_EQ(el(t().etichetta(2)).testo, "Zeno");
+    EXPECT_EQ(app->tabella()->nome(2)->text(), "Zeno");
+    EXPECT_TRUE(m().TipoCarte[3]);
+    EXPECT_FALSE(m().TipoCarte[1]);
+    EXPECT_EQ(m().PassoAnimazione, 0.5F);
+    // The hand in view takes the new deck style at once.
+    EXPECT_EQ(el(t().carta(k)).faccia.stile, 3);
+    EXPECT_EQ(el(t().carta(k)).faccia.cella, facciaPrima.cella);
 }
 
 TEST_F(Menu, EsciScriveLeImpostazioni) {
