@@ -123,6 +123,17 @@ void Applicazione::salva() {
     if (esito.fallito()) mostraMessaggio(esito.messaggio);
 }
 
+void Applicazione::riabilitaTavolo() {
+    // A window opened over the table may close after the hand was scored behind it: the
+    // score sheet is up then, and it keeps the table disabled until its OK.
+    if (statistiche_->isVisible()) return;
+    if (tabella_->isVisible()) {
+        tabella_->abilita(true);
+        return;
+    }
+    tavolo_->AbilitaTavolo(true);
+}
+
 void Applicazione::collega() {
     Tavolo& t = *tavolo_;
     Collegamenti& c = t.collegamenti;
@@ -146,7 +157,7 @@ void Applicazione::collega() {
         // New pictures for the cards in view only after TipoCarte has changed.
         if (opzioni_->stileCambiato()) tavolo_->ridisegnaCarte();
         tavolo_->impostaNomi(imp.Nome);
-        tavolo_->AbilitaTavolo(true);
+        riabilitaTavolo();
     };
     c.apriStatistiche = [this] {
         m.StatisticheDaMenu = true;
@@ -158,7 +169,7 @@ void Applicazione::collega() {
         // It deletes itself once closed.
         tavolo_->AbilitaTavolo(false);
         regole_ = new Regole;
-        regole_->onChiudi = [this] { tavolo_->AbilitaTavolo(true); };
+        regole_->onChiudi = [this] { riabilitaTavolo(); };
         regole_->mostra();
     };
     c.esci = [this] {
@@ -166,7 +177,7 @@ void Applicazione::collega() {
         termina();
     };
     tabella_->onOk = [this] { OkTabella(m, *tavolo_); };
-    statistiche_->onTornaAlTavolo = [this] { tavolo_->AbilitaTavolo(true); };
+    statistiche_->onTornaAlTavolo = [this] { riabilitaTavolo(); };
     statistiche_->onTornaAllaTabella = [this] { tabella_->abilita(true); };
     nomegioc_->onOk = [this] { confermaNome(); };
     // Closing the name entry ends the program at once, writing nothing.

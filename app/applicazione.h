@@ -54,6 +54,7 @@ public:
 
 private:
     void collega();
+    void riabilitaTavolo();
     void mostraMessaggio(const Messaggio& msg);
 
     Dialoghi& dialoghi_;

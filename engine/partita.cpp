@@ -289,6 +289,10 @@ void TickTimer3(Modulo& m, Schermo& s) {
 
 void ContaPunti(Modulo& m, Schermo& s) {
     Foglio& f = m.Tabella;
+    // The sheet may already be up, opened from the menu just to look during the last pause.
+    // From now on it shows this hand's result, and its OK must go on to the next hand rather
+    // than only close, or the game would be left waiting for nothing.
+    m.SoloVisione = false;
     s.Stato(Testi::Situazione);
     for (int col = 1; col <= 4; ++col) {
         f.coloreNomi[col] = Colore::Nero;
@@ -355,6 +359,9 @@ void ContaPunti(Modulo& m, Schermo& s) {
     s.MostraTabella();
     if (m.FinePartita) s.AggiornaPercentuali();
     if (m.PostoTop10 < 11 && m.HaiVinto) {
+        // Shown for this win, even if it was already open from the menu: closing it goes
+        // back to the score sheet.
+        m.StatisticheDaMenu = false;
         s.AbilitaTabella(false);
         s.MostraStatistiche();
     }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <type_traits>
 
 using Geometria::Punto;
 
@@ -131,9 +132,17 @@ void Tavolo::costruisciElementi() {
 
 void Tavolo::costruisciMenu() {
     QMenu* partita = menuBar()->addMenu(QStringLiteral("&Partita"));
+    // A disabled window's menu cannot be used: while a window is up over the table, none of
+    // its commands runs, whichever way it is reached.
     const auto voce = [this](QMenu* menu, const QString& testo, auto azione) {
         QAction* a = menu->addAction(testo);
-        connect(a, &QAction::triggered, this, azione);
+        connect(a, &QAction::triggered, this, [this, azione] {
+            if (!isEnabled()) return;
+            if constexpr (std::is_member_function_pointer_v<decltype(azione)>)
+                (this->*azione)();
+            else
+                azione();
+        });
         return a;
     };
     menuPartita_[1] = voce(partita, QStringLiteral("&Nuova partita"), &Tavolo::comandoNuovaPartita);

@@ -232,3 +232,19 @@ TEST_F(Prese, DecimaPresaContaIPunti) {
     EXPECT_EQ(m.NumeroMano, 1);
     EXPECT_TRUE(m.Occupato); // stays set through the scoring
 }
+
+TEST_F(Prese, PunteggioApertoDuranteLUltimaPausa) {
+    // The sheet opened from the menu just to look while the tenth trick's pause runs: the
+    // scoring takes it over, and its OK deals the next hand.
+    Prepara(m, {"5c", "Fb", "6b", "Rc"});
+    m.PrimoDiMano = 1;
+    Inizia(m, s, 1);
+    ClickSinistro(m, s, IndiceDi(m, "5c"));
+    m.SoloVisione = true;
+    TickTimer1(m, s);
+    EXPECT_FALSE(m.SoloVisione);
+    OkTabella(m, s);
+    EXPECT_EQ(m.PrimoDiMano, 2);
+    EXPECT_EQ(m.PreseFatte, 0);
+    EXPECT_FALSE(m.Occupato);
+}

@@ -243,6 +243,26 @@ TEST_F(Menu, OpzioniChiuseArrivanoAlGioco) {
     EXPECT_EQ(el(t().carta(k)).faccia.cella, facciaPrima.cella);
 }
 
+TEST_F(Menu, OpzioniChiuseDopoIlPunteggioLascianoLaTabella) {
+    // The options opened during the last trick's pause; the hand is scored behind them.
+    ripristinaOpzioni();
+    m().IntervalloPausa = 50;
+    for (int presa = 0; presa < 10; ++presa) {
+        ASSERT_TRUE(aspettaGiocatore());
+        QTest::mouseClick(t().superficie(), Qt::LeftButton, {},
+                          t().superficie()->rettangolo(t().carta(legale())).topLeft() + QPoint(8, 40));
+    }
+    t().menuOpzioni(1)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->tabella()->isVisible(); }, Attesa));
+    QTest::mouseClick(app->opzioni()->Command1(), Qt::LeftButton);
+    EXPECT_FALSE(t().isEnabled());
+    EXPECT_TRUE(app->tabella()->isEnabled());
+    QTest::mouseClick(app->tabella()->command1(), Qt::LeftButton);
+    EXPECT_TRUE(t().isEnabled());
+    EXPECT_EQ(m().PreseFatte, 0);
+    EXPECT_TRUE(aspettaGiocatore());
+}
+
 TEST_F(Menu, EsciScriveLeImpostazioni) {
     const QString file = cartella.filePath("scansapunti.ini");
     EXPECT_FALSE(QFile::exists(file));
