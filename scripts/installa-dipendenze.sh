@@ -11,6 +11,8 @@ PACCHETTI=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox
+  clang libclang-rt-14-dev  # the fuzz target (libFuzzer)
+  libxcb1-dev               # the start-up timer of scripts/benchmark.sh
 )
 
 mancanti=()

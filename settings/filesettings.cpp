@@ -612,11 +612,16 @@ EsitoFile LeggiFile(const fs::path& percorso, Impostazioni& imp) {
     if (!fs::is_directory(percorso, ec)) in.open(percorso, std::ios::binary);
     if (!in.is_open()) return ErroreLettura(0, 0, "cannot open " + percorso.string(), nomeFile);
     // Anything after line 32 is ignored, so there is no need to read a long file to its end.
+    // Only the new block's line ends are counted: counting the whole text again after every
+    // block made a long file without line ends (one full of zero bytes) take minutes.
     std::string contenuto;
     char blocco[4096];
-    while (std::count(contenuto.begin(), contenuto.end(), '\n') < kRighe) {
+    std::ptrdiff_t righe = 0;
+    while (righe < kRighe) {
         in.read(blocco, sizeof blocco);
-        contenuto.append(blocco, static_cast<std::size_t>(in.gcount()));
+        const auto letti = static_cast<std::size_t>(in.gcount());
+        righe += std::count(blocco, blocco + letti, '\n');
+        contenuto.append(blocco, letti);
         if (in.bad()) return ErroreLettura(0, 0, "cannot read " + percorso.string(), nomeFile);
         if (!in) break;
     }

@@ -369,6 +369,34 @@ TEST_F(FileImpostazioni, SpeedOutOfRangeKeepsOnlyTheNames) {
     EXPECT_EQ(imp, atteso);
 }
 
+// Very long lines are read through in one pass. The line ends were once counted over the
+// whole text again after every 4 KB block read, so a zero-filled file (what a crash can
+// leave behind) or a name pasted many times over kept the game from starting for minutes.
+TEST_F(FileImpostazioni, VeryLongLinesAreReadWhole) {
+    constexpr std::size_t kLunga = std::size_t{16} << 20;
+    {
+        SCOPED_TRACE("zero bytes: one endless first line, so the file is ignored");
+        Metti(ini, std::string(kLunga, '\0'));
+        Impostazioni imp = Iniziali();
+        const EsitoFile esito = LeggiFile(ini, imp);
+        EXPECT_EQ(esito.stato, EsitoFile::Stato::Ignorato);
+        EXPECT_EQ(imp, Iniziali());
+    }
+    {
+        SCOPED_TRACE("a long name, then the other 30 lines");
+        const Impostazioni d = Diverse();
+        auto righe = RigheDi(ComponiTesto(d));
+        righe[1] = std::string(kLunga, 'x');
+        Metti(ini, Unisci(righe));
+        Impostazioni imp = Iniziali();
+        const EsitoFile esito = LeggiFile(ini, imp);
+        EXPECT_EQ(esito.stato, EsitoFile::Stato::Riuscito) << esito.dettaglio;
+        Impostazioni atteso = d;
+        atteso.Nome[1] = righe[1];
+        EXPECT_TRUE(imp == atteso);
+    }
+}
+
 TEST_F(FileImpostazioni, FileThatCannotBeOpenedIsAReadError) {
     Impostazioni imp = Iniziali();
     const EsitoFile esito = LeggiFile(ini, imp);
