@@ -516,39 +516,33 @@ void Tavolo::comandoPunteggio() {
 
 void Tavolo::comandoUltimaMano() {
     if (!isEnabled() || !menuPartita_[3]->isEnabled()) return;
-    Superficie& s = *superficie_;
-    for (int k = 1; k <= 10; ++k)
-        if (s.elemento(carta_[k]).visibile) s.elemento(carta_[k]).abilitato = false;
-    for (int n = 1; n <= m_.Posizione - 1 && n <= 4; ++n) {
-        s.elemento(corntavola_[n]).visibile = false;
-        s.elemento(tavola_[n]).visibile = false;
-    }
-    for (int n = 1; n <= 4; ++n) {
-        s.elemento(lastcornice_[n]).visibile = true;
-        s.elemento(last_[n]).visibile = true;
-    }
-    vistaUltima_ = true;
-    continua_->show();
-    continua_->setFocus();
-    s.update();
+    vistaUltima(true);
 }
 
 void Tavolo::comandoContinua() {
-    if (!vistaUltima_) return;
+    if (vistaUltima_) vistaUltima(false);
+}
+
+// Opening the last-trick view puts the trick in progress aside and makes the hand take no
+// click; closing it does the reverse.
+void Tavolo::vistaUltima(bool aperta) {
     Superficie& s = *superficie_;
     for (int k = 1; k <= 10; ++k)
-        if (s.elemento(carta_[k]).visibile) s.elemento(carta_[k]).abilitato = true;
+        if (s.elemento(carta_[k]).visibile) s.elemento(carta_[k]).abilitato = !aperta;
     for (int n = 1; n <= m_.Posizione - 1 && n <= 4; ++n) {
-        s.elemento(corntavola_[n]).visibile = true;
-        s.elemento(tavola_[n]).visibile = true;
+        s.elemento(corntavola_[n]).visibile = !aperta;
+        s.elemento(tavola_[n]).visibile = !aperta;
     }
     for (int n = 1; n <= 4; ++n) {
-        s.elemento(lastcornice_[n]).visibile = false;
-        s.elemento(last_[n]).visibile = false;
+        s.elemento(lastcornice_[n]).visibile = aperta;
+        s.elemento(last_[n]).visibile = aperta;
     }
-    vistaUltima_ = false;
-    continua_->hide();
-    superficie_->setFocus();
+    vistaUltima_ = aperta;
+    continua_->setVisible(aperta);
+    if (aperta)
+        continua_->setFocus();
+    else
+        superficie_->setFocus();
     s.update();
 }
 

@@ -116,6 +116,7 @@ private:
     void mostraIntera(int k);
     void ricomponi(int k);
     void mettiSegno(int k);
+    void vistaUltima(bool aperta);
     void ridisegna();
 
     Modulo& m_;

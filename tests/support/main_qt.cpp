@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Runs GoogleTest inside a QApplication, on the offscreen platform unless told otherwise.
+// Runs GoogleTest inside a QApplication, on the offscreen platform unless told otherwise,
+// with a private runtime folder and no sound server within reach: window tests never make
+// a noise.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("PULSE_SERVER", "unix:/nonexistent/scansapunti-test/native", 1);
     std::string runtime;
     if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
         char modello[] = "/tmp/scansapunti-test-XXXXXX";
