@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Scansapunti: a four-seat Tressette where the fewest points win.
 #include "applicazione.h"
+#include "immaginicarte.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Scansapunti"));
+    // The asso di denari of our own deck as the windows' icon.
+    QApplication::setWindowIcon(QIcon(ImmagineCarta(7, 2, StilePiacentine, 2.0)));
     DialoghiVeri dialoghi;
     RitmoVero ritmo;
     Applicazione gioco(QCoreApplication::applicationDirPath(), dialoghi, ritmo);
