@@ -9,6 +9,7 @@
 #include "tabella.h"
 #include "tavolo.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +98,12 @@ TEST_F(Gioco, NomeAvviaLaPartita) {
     EXPECT_EQ(t().panel1()->text(), Testi::Istruzioni);
     EXPECT_GE(m().PrimoDiMano, 1);
     EXPECT_EQ(m().Posizione, (5 - m().PrimoDiMano) % 4 + 1);
+}
+
+TEST_F(Gioco, ChiudereIlNomeTerminaSenzaScrivere) {
+    app->nomegioc()->close();
+    EXPECT_TRUE(terminato);
+    EXPECT_FALSE(QFile::exists(cartella.filePath("scansapunti.ini")));
 }
 
 TEST_F(Gioco, AreaDelTavolo) {
