@@ -274,3 +274,16 @@ TEST_F(Menu, EsciScriveLeImpostazioni) {
     EXPECT_TRUE(testo.startsWith("[Scansapunti'95]\r\n"));
     EXPECT_EQ(testo.count("\r\n"), 32);
 }
+
+TEST_F(Menu, IlProssimoAvvioRileggeLeImpostazioni) {
+    app->imp.Nome[3] = "Zeno";
+    m().PartiteVinte[2] = 7;
+    t().menuPartita(8)->trigger();
+    app.reset();
+    Applicazione di_nuovo(cartella.path(), dialoghi, ritmo);
+    di_nuovo.termina = [] {};
+    di_nuovo.avvia();
+    EXPECT_EQ(di_nuovo.imp.Nome[3], "Zeno");
+    EXPECT_EQ(di_nuovo.m.PartiteVinte[2], 7U);
+    EXPECT_TRUE(dialoghi.domande.empty()); // read without complaint
+}
