@@ -207,9 +207,9 @@ Opzioni::Opzioni(Impostazioni& imp, Modulo& m, Suonatore& suonatore, Dialoghi& d
     command1_->setAutoDefault(true);
     connect(command1_, &QPushButton::clicked, this, [this] { chiudi(); });
 
-    // Dir1 starts in the program's folder, where the default sounds are.
-    if (!vaiACartella(cartellaProgramma) && !vaiACartella(QDir::homePath()))
-        vaiACartella(QDir::rootPath());
+    // Dir1 starts in the program's folder, where the default sounds are. The folder lists are
+    // filled when the window is first shown: reading folders and their icons is a good part
+    // of the game's start-up otherwise, for a page most players never open.
     aggiorna();
     finestre::centerOnScreen(this);
 }
@@ -620,6 +620,8 @@ void Opzioni::aggiorna() {
 }
 
 void Opzioni::mostraPagina(int pagina) {
+    if (cartella_.isEmpty() && !vaiACartella(QString::fromStdString(cartellaProgramma_)) && !vaiACartella(QDir::homePath()))
+        vaiACartella(QDir::rootPath());
     aggiorna();
     riempiUnita();
     // Before the user picks a row, the first one is current: the file list and the preview

@@ -157,7 +157,7 @@ private:
     // Ticks as last shown, to tell the user's ticks from the item's other changes.
     Vettore<bool, 0, 6> spuntato_{};
     bool sistema_ = false;   // the window itself is changing ticks or lists
-    QString cartella_;       // the folder Dir1 shows
+    QString cartella_;       // the folder Dir1 shows; empty until the window first shows
     QHash<QString, QString> cartellaDiUnita_; // last folder shown on each volume
     bool stileCambiato_ = false;
 };

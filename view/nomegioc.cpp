@@ -32,8 +32,9 @@ QPixmap VentaglioCarte(qreal dpr) {
         p.setPen(QPen(Qt::black, 0.6));
         p.setBrush(Qt::white);
         p.drawRoundedRect(r.adjusted(-1, -1, 1, 1), 3, 3);
-        p.drawPixmap(r, ImmagineCarta(carte[i][0], carte[i][1], StilePiacentine, dpr * 2),
-                     QRectF(0, 0, 130 * dpr, 246 * dpr));
+        // Drawn smaller than the card's own size, so the card's own resolution is plenty.
+        p.drawPixmap(r, ImmagineCarta(carte[i][0], carte[i][1], StilePiacentine, dpr),
+                     QRectF(0, 0, 65 * dpr, 123 * dpr));
         p.restore();
     }
     return out;
