@@ -585,28 +585,7 @@ void ControllaScelta(const Modulo& prima, const Modulo& dopo, int modo) {
     EXPECT_EQ(ancora.Esclusa, dopo.Esclusa);
 }
 
-// Records a card on the table the way the trick flow does.
-void Gioca(Modulo& m, int indice) {
-    DatiCarta& c = m.Mani[indice];
-    c.giocata = true;
-    m.CarteInTavola[m.Posizione] = indice;
-    --m.ContaSemi[c.seme][m.DiTurno];
-    m.TerziInTavola += c.terzi;
-    if (m.Posizione == 1 || (c.seme == m.CartaVincente.seme && c.valore > m.CartaVincente.valore)) {
-        m.CartaVincente = c;
-        m.Vincente = m.DiTurno;
-    }
-}
 
-int CartaCasuale(const Modulo& m, std::mt19937& gen) {
-    int legali[10];
-    int n = 0;
-    const bool segue = m.Posizione > 1 && m.ContaSemi[m.CartaVincente.seme][m.DiTurno] > 0;
-    for (int i = BaseDi(m.DiTurno) + 1; i <= BaseDi(m.DiTurno) + 10; ++i)
-        if (!m.Mani[i].giocata && (!segue || m.Mani[i].seme == m.CartaVincente.seme))
-            legali[n++] = i;
-    return legali[gen() % static_cast<unsigned>(n)];
-}
 
 TEST(ScegliCarta, RandomHandsChooseOwnLegalCardsAndTouchOnlyTheirShare) {
     std::array<int, 4> chiamate{}; // by mode, [0] counting calls under the late-hand rule
@@ -629,7 +608,7 @@ TEST(ScegliCarta, RandomHandsChooseOwnLegalCardsAndTouchOnlyTheirShare) {
                 m.Indice = BaseDi(m.DiTurno);
                 int indice = 0;
                 if (m.DiTurno == 1) {
-                    indice = CartaCasuale(m, gen);
+                    indice = CartaLegaleACaso(m, gen);
                 } else {
                     const int modo = pos == 1                                           ? Apertura
                                      : m.ContaSemi[m.CartaVincente.seme][m.DiTurno] > 0 ? Risposta
@@ -651,10 +630,10 @@ TEST(ScegliCarta, RandomHandsChooseOwnLegalCardsAndTouchOnlyTheirShare) {
                     if (gen() % 4 == 0) {
                         m.CartaVincente = prima.CartaVincente;
                         m.Vincente = prima.Vincente;
-                        indice = CartaCasuale(m, gen);
+                        indice = CartaLegaleACaso(m, gen);
                     }
                 }
-                Gioca(m, indice);
+                RegistraGiocata(m, indice);
                 m.DiTurno = Prossimo(m.DiTurno);
             }
             m.TerziPresi[m.Vincente] += m.TerziInTavola;

@@ -12,6 +12,7 @@
 // get the late-hand values drawn at random, some flags the game would never set, and some
 // noise in the padding bytes of the hand records.
 #include "notazione.h"
+#include "partita.h"
 #include "sceglicarta.h"
 #include "sceglicarta_riferimento.h"
 
@@ -105,33 +106,8 @@ std::string Differenza(const Modulo& nuovo, const Modulo& rif) {
     return out.str();
 }
 
-// Records a card on the table the way the trick flow does.
-void Gioca(Modulo& m, int indice) {
-    DatiCarta& c = m.Mani[indice];
-    c.giocata = true;
-    m.CarteInTavola[m.Posizione] = indice;
-    --m.ContaSemi[c.seme][m.DiTurno];
-    m.TerziInTavola += c.terzi;
-    if (m.Posizione == 1 || (c.seme == m.CartaVincente.seme && c.valore > m.CartaVincente.valore)) {
-        m.CartaVincente = c;
-        m.Vincente = m.DiTurno;
-    }
-}
 
-int ModoLegale(const Modulo& m) {
-    if (m.Posizione == 1) return Apertura;
-    return m.ContaSemi[m.CartaVincente.seme][m.DiTurno] > 0 ? Risposta : Scarto;
-}
 
-int CartaCasuale(const Modulo& m, std::mt19937& gen) {
-    int legali[10];
-    int n = 0;
-    const bool segue = m.Posizione > 1 && m.ContaSemi[m.CartaVincente.seme][m.DiTurno] > 0;
-    for (int i = BaseDi(m.DiTurno) + 1; i <= BaseDi(m.DiTurno) + 10; ++i)
-        if (!m.Mani[i].giocata && (!segue || m.Mani[i].seme == m.CartaVincente.seme))
-            legali[n++] = i;
-    return legali[gen() % static_cast<unsigned>(n)];
-}
 
 int Conta(const Modulo& m, int seggio) {
     int n = 0;
@@ -276,23 +252,23 @@ TEST(ScegliCartaEquivalenza, SameStateAsTheFirstVersionOnRandomSituations) {
                 const auto rumore = static_cast<std::uint8_t>(gen() % 2 == 0 ? gen() % 255 + 1 : 0);
                 ++cop.situazioni;
                 if (!confronto.Prova(*situazione, Apertura, rumore)) return;
-                if (pos > 1 && !confronto.Prova(*situazione, ModoLegale(*situazione), rumore))
+                if (pos > 1 && !confronto.Prova(*situazione, ModoPer(*situazione), rumore))
                     return;
 
                 int indice = 0;
                 if (m.DiTurno == 1 && umanoACaso) {
-                    indice = CartaCasuale(m, gen);
+                    indice = CartaLegaleACaso(m, gen);
                 } else {
                     const DatiCarta vincente = m.CartaVincente;
                     const int chi = m.Vincente;
-                    ScegliCartaRiferimento(m, ModoLegale(m));
+                    ScegliCartaRiferimento(m, ModoPer(m));
                     indice = m.Indice;
                     // The flags the choice set stay: they are proofs about the deal.
                     m.CartaVincente = vincente;
                     m.Vincente = chi;
-                    if (devia != 0 && gen() % devia == 0) indice = CartaCasuale(m, gen);
+                    if (devia != 0 && gen() % devia == 0) indice = CartaLegaleACaso(m, gen);
                 }
-                Gioca(m, indice);
+                RegistraGiocata(m, indice);
                 m.DiTurno = Prossimo(m.DiTurno);
             }
             m.TerziPresi[m.Vincente] += m.TerziInTavola;

@@ -49,3 +49,25 @@ std::string ManoDi(const Modulo& m, int seggio) {
     }
     return out;
 }
+
+void RegistraGiocata(Modulo& m, int indice) {
+    DatiCarta& c = m.Mani[indice];
+    c.giocata = true;
+    m.CarteInTavola[m.Posizione] = indice;
+    --m.ContaSemi[c.seme][m.DiTurno];
+    m.TerziInTavola += c.terzi;
+    if (m.Posizione == 1 || (c.seme == m.CartaVincente.seme && c.valore > m.CartaVincente.valore)) {
+        m.CartaVincente = c;
+        m.Vincente = m.DiTurno;
+    }
+}
+
+int CartaLegaleACaso(const Modulo& m, std::mt19937& gen) {
+    int legali[10];
+    int n = 0;
+    const bool segue = m.Posizione > 1 && m.ContaSemi[m.CartaVincente.seme][m.DiTurno] > 0;
+    for (int i = BaseDi(m.DiTurno) + 1; i <= BaseDi(m.DiTurno) + 10; ++i)
+        if (!m.Mani[i].giocata && (!segue || m.Mani[i].seme == m.CartaVincente.seme))
+            legali[n++] = i;
+    return legali[gen() % static_cast<unsigned>(n)];
+}

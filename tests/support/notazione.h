@@ -5,6 +5,7 @@
 
 #include "modulo.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,11 @@ void RicontaSemi(Modulo& m);
 
 // The codes of seat s's cards, played ones marked with a '*', e.g. "Rc 4b* ..."
 std::string ManoDi(const Modulo& m, int seggio);
+
+// Records card `indice` of seat DiTurno at place Posizione the way the trick flow does:
+// played, on the table, out of the suit count, its thirds on the table, and the trick's
+// winning card brought up to date.
+void RegistraGiocata(Modulo& m, int indice);
+
+// A card seat DiTurno may legally play now, drawn at random.
+int CartaLegaleACaso(const Modulo& m, std::mt19937& gen);
