@@ -585,20 +585,12 @@ void ControllaScelta(const Modulo& prima, const Modulo& dopo, int modo) {
     EXPECT_EQ(ancora.Esclusa, dopo.Esclusa);
 }
 
-
-
 TEST(ScegliCarta, RandomHandsChooseOwnLegalCardsAndTouchOnlyTheirShare) {
     std::array<int, 4> chiamate{}; // by mode, [0] counting calls under the late-hand rule
     for (std::uint32_t seme = 1; seme <= 3000; ++seme) {
         std::mt19937 gen(seme);
-        std::array<int, 40> mazzo{};
-        for (int k = 0; k < 40; ++k)
-            mazzo[static_cast<std::size_t>(k)] = k;
-        for (int k = 39; k > 0; --k)
-            std::swap(mazzo[static_cast<std::size_t>(k)],
-                      mazzo[gen() % static_cast<unsigned>(k + 1)]);
         Modulo m;
-        DaiMazzo(m, std::vector<int>(mazzo.begin(), mazzo.end()));
+        DaiMazzo(m, MazzoMescolato(gen));
         int apre = static_cast<int>(seme % 4) + 1;
         for (int presa = 0; presa < 10; ++presa) {
             m.ChiApre = apre;

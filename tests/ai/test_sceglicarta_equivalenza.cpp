@@ -106,9 +106,6 @@ std::string Differenza(const Modulo& nuovo, const Modulo& rif) {
     return out.str();
 }
 
-
-
-
 int Conta(const Modulo& m, int seggio) {
     int n = 0;
     for (int i = BaseDi(seggio) + 1; i <= BaseDi(seggio) + 10; ++i)
@@ -217,14 +214,8 @@ TEST(ScegliCartaEquivalenza, SameStateAsTheFirstVersionOnRandomSituations) {
     Modulo variata;
     for (std::uint32_t seme = 1; seme <= Mani; ++seme) {
         std::mt19937 gen(seme);
-        std::array<int, 40> mazzo{};
-        for (int k = 0; k < 40; ++k)
-            mazzo[static_cast<std::size_t>(k)] = k;
-        for (int k = 39; k > 0; --k)
-            std::swap(mazzo[static_cast<std::size_t>(k)],
-                      mazzo[gen() % static_cast<unsigned>(k + 1)]);
         Modulo m;
-        DaiMazzo(m, std::vector<int>(mazzo.begin(), mazzo.end()));
+        DaiMazzo(m, MazzoMescolato(gen));
         // Seat 1 as a person picking at random, or as the simulator's computer player.
         const bool umanoACaso = seme % 2 == 0;
         // How often a seat strays from its choice: never, sometimes, often.

@@ -3,6 +3,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 std::vector<int> Codici(const std::string& carte) {
     std::vector<int> out;
@@ -70,4 +71,12 @@ int CartaLegaleACaso(const Modulo& m, std::mt19937& gen) {
         if (!m.Mani[i].giocata && (!segue || m.Mani[i].seme == m.CartaVincente.seme))
             legali[n++] = i;
     return legali[gen() % static_cast<unsigned>(n)];
+}
+
+std::vector<int> MazzoMescolato(std::mt19937& gen) {
+    std::vector<int> mazzo(40);
+    for (int k = 0; k < 40; ++k) mazzo[static_cast<std::size_t>(k)] = k;
+    for (int k = 39; k > 0; --k)
+        std::swap(mazzo[static_cast<std::size_t>(k)], mazzo[gen() % static_cast<unsigned>(k + 1)]);
+    return mazzo;
 }

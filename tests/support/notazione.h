@@ -32,3 +32,6 @@ void RegistraGiocata(Modulo& m, int indice);
 
 // A card seat DiTurno may legally play now, drawn at random.
 int CartaLegaleACaso(const Modulo& m, std::mt19937& gen);
+
+// The 40 codes shuffled by `gen` (Fisher-Yates, our own mapping of its output).
+std::vector<int> MazzoMescolato(std::mt19937& gen);
