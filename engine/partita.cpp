@@ -3,6 +3,7 @@
 
 #include "sceglicarta.h"
 
+#include <limits>
 #include <string>
 
 void SuonaSlot(const Modulo& m, Schermo& s, int slot) {
@@ -349,7 +350,9 @@ void ContaPunti(Modulo& m, Schermo& s) {
     }
     for (int j = 1; j <= m.NumeroPrimi; ++j) {
         const int seggio = m.Primi[j];
-        if (m.FinePartita) ++m.PartiteVinte[seggio];
+        // The count stops at its largest value rather than wrap round to 0.
+        if (m.FinePartita && m.PartiteVinte[seggio] != std::numeric_limits<std::uint32_t>::max())
+            ++m.PartiteVinte[seggio];
         f.coloreNomi[seggio] = colore;
         for (int r = 1; r <= m.NumeroMano; ++r) f.gioc[seggio][r].colore = colore;
     }

@@ -111,3 +111,9 @@ bool isCp1252Representable(std::string_view utf8) {
     }
     return true;
 }
+
+bool isWellFormedUtf8(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();)
+        if (Decodifica(utf8, i) == kNessuno) return false;
+    return true;
+}

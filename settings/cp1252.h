@@ -17,3 +17,6 @@ std::string utf8ToCp1252(std::string_view utf8);
 // True when utf8ToCp1252 would lose nothing: well-formed UTF-8 whose every character has a
 // Windows-1252 byte. The name boxes refuse characters for which this is false.
 bool isCp1252Representable(std::string_view utf8);
+
+// True when every byte belongs to a well-formed UTF-8 character.
+bool isWellFormedUtf8(std::string_view utf8);

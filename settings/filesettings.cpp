@@ -125,7 +125,10 @@ const std::vector<Riga>& Righe() {
                    })}},
         // The sliders only set their values; the swatch is always the colour they compose.
         {14, 14, 0, true, {
-            Intero(0, 0xFFFFFF, [](I s, int) { return Numero(s.ColoreTavolo); },
+            // Any 32-bit number is kept and written back as it was; the table paints the colour
+            // of its three low bytes.
+            Intero(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                   [](I s, int) { return Numero(s.ColoreTavolo); },
                    [](Impostazioni& s, int, V v) { s.ColoreTavolo = static_cast<std::int32_t>(v.numero); }),
             Intero(0, 255, [](I s, int) { return Numero(s.red); },
                    [](Impostazioni& s, int, V v) { s.red = static_cast<int>(v.numero); }),
@@ -195,6 +198,40 @@ std::optional<std::int64_t> InteroDa(std::string_view t) {
     return negativo ? -valore : valore;
 }
 
+// A decimal number as a deck-style line may hold it ("0.0", "1.5", "-2", "1e3"): an optional
+// sign, digits with an optional "." and fraction, an optional exponent, blanks around. Only
+// whether it is zero matters: true when any digit before the exponent is not 0.
+std::optional<bool> DecimaleNonNullo(std::string_view t) {
+    t = SenzaBianchi(t);
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
+    std::size_t i = 0;
+    int cifre = 0;
+    bool nonNullo = false;
+    bool punto = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            ++cifre;
+            nonNullo = nonNullo || c != '0';
+        } else if (c == '.' && !punto) {
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (cifre == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+        const std::size_t inizio = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        if (i == inizio) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    return nonNullo;
+}
+
 std::optional<std::int64_t> ParolaBooleana(std::string_view t) {
     t = SenzaBianchi(t);
     if (UgualeSenzaMaiuscole(t, "True")) return -1;
@@ -205,9 +242,9 @@ std::optional<std::int64_t> ParolaBooleana(std::string_view t) {
 // The number a field of line 32 begins with: blanks anywhere are ignored, "." is the decimal
 // point whatever the language, an exponent may follow, and reading stops at the first
 // character that cannot continue the number. No number at all counts as 0. The sign and the
-// fraction go, since a count of games is a whole number and never negative; nullopt when
-// the number is too large for the count.
-std::optional<std::uint32_t> VinteDa(std::string_view t) {
+// fraction go, since a count of games is a whole number and never negative; a number beyond
+// the largest count, 4294967295, is kept as that count.
+std::uint32_t VinteDa(std::string_view t) {
     std::string s;
     for (char c : t)
         if (!Bianco(c)) s += c;
@@ -248,15 +285,15 @@ std::optional<std::uint32_t> VinteDa(std::string_view t) {
         if (zeri == decimali.size()) return 0;
         grandezza = esponente - static_cast<std::int64_t>(zeri);
     }
+    constexpr std::uint32_t kMassimo = std::numeric_limits<std::uint32_t>::max();
     if (grandezza <= 0) return 0;
-    if (grandezza > 10) return std::nullopt;
+    if (grandezza > 10) return kMassimo;
     const std::string numero =
         (intera.empty() ? "0" : intera) + "." + decimali + "e" + std::to_string(esponente);
     double valore = 0;
     std::from_chars(numero.data(), numero.data() + numero.size(), valore);
     valore = std::trunc(valore);
-    if (valore > static_cast<double>(std::numeric_limits<std::uint32_t>::max()))
-        return std::nullopt;
+    if (valore >= static_cast<double>(kMassimo)) return kMassimo;
     return static_cast<std::uint32_t>(valore);
 }
 
@@ -279,9 +316,11 @@ std::optional<Valore> Converti(const Campo& c, const std::string& testo, std::st
     }
     case Tipo::Booleano: {
         auto n = ParolaBooleana(testo);
-        if (!n) n = InteroDa(testo);
         if (!n) {
-            perche = "neither True, False nor a whole number";
+            if (const auto d = DecimaleNonNullo(testo)) n = *d ? -1 : 0;
+        }
+        if (!n) {
+            perche = "neither True, False nor a number";
             return std::nullopt;
         }
         return Numero(*n != 0 ? -1 : 0);
@@ -296,14 +335,8 @@ std::optional<Valore> Converti(const Campo& c, const std::string& testo, std::st
         }
         return Numero(*n);
     }
-    case Tipo::Vinte: {
-        const auto n = VinteDa(testo);
-        if (!n) {
-            perche = "too large for a count of games";
-            return std::nullopt;
-        }
-        return Numero(*n);
-    }
+    case Tipo::Vinte:
+        return Numero(VinteDa(testo));
     }
     return std::nullopt;
 }
@@ -311,11 +344,16 @@ std::optional<Valore> Converti(const Campo& c, const std::string& testo, std::st
 // ---------------------------------------------------------------------------------------
 // Splitting and joining the fields of a comma line.
 
+struct CampoLetto {
+    std::string testo;
+    bool citato = false; // it stood between double quotes
+};
+
 // A field runs to the next comma; blanks at its start are skipped. A field that is well
 // quoted ("...", inner quotes doubled, only blanks after the closing quote) gives the text
 // between the quotes; any other field is taken as it stands.
-std::vector<std::string> DividiCampi(std::string_view riga) {
-    std::vector<std::string> campi;
+std::vector<CampoLetto> DividiCampi(std::string_view riga) {
+    std::vector<CampoLetto> campi;
     std::size_t pos = 0;
     for (;;) {
         while (pos < riga.size() && Bianco(riga[pos]))
@@ -346,10 +384,10 @@ std::vector<std::string> DividiCampi(std::string_view riga) {
             }
         }
         if (citato) {
-            campi.push_back(std::move(*citato));
+            campi.push_back({std::move(*citato), true});
         } else {
             const std::size_t virgola = std::min(riga.find(',', pos), riga.size());
-            campi.emplace_back(riga.substr(pos, virgola - pos));
+            campi.push_back({std::string(riga.substr(pos, virgola - pos)), false});
             pos = virgola;
         }
         if (pos >= riga.size()) return campi;
@@ -364,11 +402,11 @@ std::string SenzaACapo(std::string t) {
     return t;
 }
 
-// Quoted only when bare it would not read back whole.
-std::string CampoDiTesto(const std::string& t) {
-    const bool serve =
-        t.find(',') != std::string::npos || (!t.empty() && (t.front() == '"' || Bianco(t.front())));
-    if (!serve) return t;
+// The mark that opens a quoted field written in UTF-8: the three bytes of the UTF-8 byte
+// order mark, which as Windows-1252 text read "ï»¿".
+constexpr std::string_view kSegnoUtf8 = "\xEF\xBB\xBF";
+
+std::string TraVirgolette(std::string_view t) {
     std::string out = "\"";
     for (char c : t) {
         if (c == '"') out += '"';
@@ -377,11 +415,38 @@ std::string CampoDiTesto(const std::string& t) {
     return out + '"';
 }
 
+// A text field of a comma line, as the file's bytes. Bare when bare it reads back whole;
+// quoted when it holds a comma or begins with a double quote or a blank. A text that
+// Windows-1252 cannot hold (a folder named in Cyrillic, Greek, Chinese...) is written quoted
+// in UTF-8 behind kSegnoUtf8, and so is a quoted text that itself begins with those three
+// characters, so that it is not taken for the mark.
+std::string CampoDiTesto(const std::string& t) {
+    if (isWellFormedUtf8(t) && !isCp1252Representable(t))
+        return TraVirgolette(std::string(kSegnoUtf8) + t);
+    const std::string byte = utf8ToCp1252(t);
+    const bool serve = byte.find(',') != std::string::npos ||
+                       (!byte.empty() && (byte.front() == '"' || Bianco(byte.front())));
+    if (!serve) return byte;
+    if (byte.starts_with(kSegnoUtf8)) return TraVirgolette(std::string(kSegnoUtf8) + t);
+    return TraVirgolette(byte);
+}
+
+// A quoted text field that opens with kSegnoUtf8 and is well-formed UTF-8 after it holds
+// that text; any other field is Windows-1252 text, already turned into UTF-8.
+std::string TestoLetto(const CampoLetto& campo) {
+    if (!campo.citato) return campo.testo;
+    const std::string byte = utf8ToCp1252(campo.testo);
+    if (!byte.starts_with(kSegnoUtf8)) return campo.testo;
+    const std::string_view utf8 = std::string_view(byte).substr(kSegnoUtf8.size());
+    return isWellFormedUtf8(utf8) ? std::string(utf8) : campo.testo;
+}
+
+// A field as the file's bytes.
 std::string FormaCampo(const Campo& c, const Valore& v, bool aCampi) {
     switch (c.tipo) {
     case Tipo::Testo: {
         std::string t = SenzaACapo(v.testo);
-        return aCampi ? CampoDiTesto(t) : t;
+        return aCampi ? CampoDiTesto(t) : utf8ToCp1252(t);
     }
     case Tipo::Booleano:
         return v.numero != 0 ? "True" : "False";
@@ -443,17 +508,20 @@ EsitoFile LeggiRighe(Lettore& righe, Impostazioni& imp, std::string_view nomeFil
             const auto grezza = righe.prossima();
             if (!grezza) return ErroreLettura(n, 0, "the file ends before this line", nomeFile);
             std::string riga = cp1252ToUtf8(*grezza);
-            const std::vector<std::string> campi =
-                r.aCampi ? DividiCampi(riga) : std::vector<std::string>{std::move(riga)};
+            std::vector<CampoLetto> campi =
+                r.aCampi ? DividiCampi(riga) : std::vector<CampoLetto>{{std::move(riga)}};
             for (std::size_t f = 0; f < r.campi.size(); ++f) {
                 const int numeroCampo = r.aCampi ? static_cast<int>(f) + 1 : 0;
                 if (f >= campi.size())
                     return ErroreLettura(n, numeroCampo, "the line ends before this field",
                                          nomeFile);
+                const std::string testo = r.campi[f].tipo == Tipo::Testo
+                                              ? TestoLetto(campi[f])
+                                              : std::move(campi[f].testo);
                 std::string perche;
-                const auto valore = Converti(r.campi[f], campi[f], perche);
+                const auto valore = Converti(r.campi[f], testo, perche);
                 if (!valore)
-                    return ErroreLettura(n, numeroCampo, "\"" + campi[f] + "\": " + perche,
+                    return ErroreLettura(n, numeroCampo, "\"" + testo + "\": " + perche,
                                          nomeFile);
                 r.campi[f].metti(imp, indice, *valore);
             }
@@ -598,7 +666,7 @@ std::string ComponiTesto(const Impostazioni& imp) {
                 if (f > 0) riga += ',';
                 riga += FormaCampo(r.campi[f], r.campi[f].prendi(imp, indice), r.aCampi);
             }
-            testo += utf8ToCp1252(riga);
+            testo += riga;
             testo += "\r\n";
         }
     }

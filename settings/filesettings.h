@@ -27,21 +27,31 @@
 //   file without such characters is exactly the standard form. The reader unquotes a field only
 //   when it is well formed (opening quote, closing quote, then only blanks up to the comma
 //   or the end of the line); anything else is read bare, as earlier versions wrote it.
+// - A folder, file name or top-ten text holding a character that Windows-1252 cannot hold
+//   (a folder named in Cyrillic, Greek or Chinese) is written quoted as well, as the three
+//   bytes EF BB BF (the UTF-8 byte order mark, "ï»¿" in Windows-1252) followed by the text
+//   in UTF-8. Only such fields take this form, and a quoted field that opens with those
+//   bytes and is well-formed UTF-8 after them reads back as that text. A quoted text that
+//   itself begins with "ï»¿" is written the same way, so that it reads back whole.
 // - A file that leaves no deck style chosen gives "Piacentine", the default.
 // - Lines may end with LF alone as well as CR LF, and the last line may lack its ending. The
 //   writer always writes CR LF.
 // - A comma line with fewer fields than its format stops the reading at the first missing
 //   field; fields beyond the format are ignored.
 // - A whole number is an optional sign and decimal digits, with blanks around it allowed;
-//   "7.0", "&H7" or "1e1" do not convert. Check boxes take 0 or 1, the table colour
-//   0..16777215 (no system colours). A sound flag is any 32-bit number, and also reads the
-//   words "True" and "False" as -1 and 0. Lines 8 to 10 read "True" and "False" in any case
-//   of letters, or a whole number (0 false, any other true).
+//   "7.0", "&H7" or "1e1" do not convert. Check boxes take 0 or 1. The table colour is any
+//   32-bit number: it is kept and written back as read, and the table paints the colour of
+//   its three low bytes (red, green, blue), so a value that is not a colour, such as a
+//   Windows system colour, is no read error. A sound flag is any 32-bit number, and also
+//   reads the words "True" and "False" as -1 and 0. Lines 8 to 10 read "True" and "False"
+//   in any case of letters, or a decimal number ("0", "0.0" false; "-1", "1.5" true).
 // - Games won are kept as whole numbers: the number that begins a field of line 32 ("."
-//   decimal point, optional exponent, blanks ignored) loses its sign and its fraction; one
-//   beyond 4294967295 is a read error.
+//   decimal point, optional exponent, blanks ignored) loses its sign and its fraction, and
+//   a number beyond 4294967295 is kept as 4294967295, the largest count; the count is
+//   written back as that whole number and stops there when more games are won.
 // - A line break inside a value would break the 32 lines, so the writer writes it as a
-//   blank. A character that Windows-1252 cannot hold is written as "?".
+//   blank. In a name line, a character that Windows-1252 cannot hold is written as "?"
+//   (the name boxes refuse such characters, so only a program fault could bring one).
 // - Writing never truncates the old file first: the lines go to a new file in the same
 //   folder, which replaces the old one only once it is complete and on disk. On failure
 //   the old file stays byte for byte. An existing file that we may not write is a write

@@ -208,12 +208,50 @@ TEST_F(FileImpostazioni, TextFieldsAreQuotedOnlyWhenBareTheyWouldNotReadBack) {
     }
 }
 
+// A sound folder named in a script that Windows-1252 lacks (a localised Downloads folder)
+// must come back whole, while every field the code page can hold keeps its usual form.
+TEST_F(FileImpostazioni, TextsWindows1252CannotHoldReadBackWholeAfterAWrite) {
+    struct Caso {
+        std::string testo, campo; // the text and its field in the file, as bytes
+    };
+    const Caso casi[] = {
+        {"/home/ира/Загрузки", "\"\xEF\xBB\xBF/home/ира/Загрузки\""},
+        {"Λήψεις, \"νέα\"", "\"\xEF\xBB\xBFΛήψεις, \"\"νέα\"\"\""},
+        {"下载", "\"\xEF\xBB\xBF下载\""},
+        // Texts the code page holds keep the usual form, even those that look like the mark.
+        {"Città", "Citt\xE0"},
+        {"ï»¿x", "\xEF\xBB\xBFx"},
+        {"ï»¿a,b", "\"\xEF\xBB\xBFï»¿a,b\""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        Impostazioni imp = Iniziali();
+        for (int k = 0; k <= 6; ++k) imp.FileSuoni[1][k] = c.testo;
+        imp.FileSuoni[2][3] = c.testo;
+        imp.Top10[2].nome = c.testo;
+        ASSERT_FALSE(ScriviFile(ini, imp).fallito());
+        const std::string scritto = Contenuto(ini);
+        EXPECT_EQ(RigheDi(scritto).at(14), "-1," + c.campo + ",s_0__.wav");
+
+        Impostazioni letto = Iniziali();
+        ASSERT_EQ(LeggiFile(ini, letto).stato, EsitoFile::Stato::Riuscito);
+        EXPECT_EQ(letto, imp);
+        ASSERT_FALSE(ScriviFile(ini, letto).fallito());
+        EXPECT_EQ(Contenuto(ini), scritto);
+    }
+    // A quoted field that opens with the mark but is not UTF-8 after it is ordinary text.
+    Impostazioni letto = Iniziali();
+    ASSERT_FALSE(LeggiTesto(ConRiga(15, "-1,\"\xEF\xBB\xBF\xE0\",x.wav"), letto).fallito());
+    EXPECT_EQ(letto.FileSuoni[1][0], "ï»¿à");
+}
+
 TEST_F(FileImpostazioni, WhatTheFileCannotHoldIsReplacedAndTheLinesStay32) {
     Impostazioni imp = Iniziali();
     imp.Nome[1] = "a\nb";
     imp.FileSuoni[1][0] = "c\r\nd";
     imp.Top10[1].nome = "日本";
     imp.Nome[2] = "Łukasz";
+    imp.FileSuoni[2][1] = "\xFF" "bad";
     const std::string testo = ComponiTesto(imp);
     EXPECT_EQ(RigheDi(testo).size(), 32u);
     EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 32);
@@ -222,8 +260,9 @@ TEST_F(FileImpostazioni, WhatTheFileCannotHoldIsReplacedAndTheLinesStay32) {
     ASSERT_EQ(LeggiTesto(testo, letto).stato, EsitoFile::Stato::Riuscito);
     EXPECT_EQ(letto.Nome[1], "a b");
     EXPECT_EQ(letto.FileSuoni[1][0], "c  d");
-    EXPECT_EQ(letto.Top10[1].nome, "??");
+    EXPECT_EQ(letto.Top10[1].nome, "日本");
     EXPECT_EQ(letto.Nome[2], "?ukasz");
+    EXPECT_EQ(letto.FileSuoni[2][1], "?bad");
 }
 
 TEST_F(FileImpostazioni, WriteReplacesTheOldFileKeepingItsPermissionsAndLinks) {
@@ -425,8 +464,9 @@ TEST(LetturaImpostazioni, ValuesThatDoNotConvertOrFitStopTheReading) {
         {12, "-1", 0},
         {13, "x", 0},
         {14, "32768,0,128", 4},
-        {14, "16777216,0,128,0", 1},
-        {14, "-1,0,128,0", 1},
+        {14, "2147483648,0,128,0", 1},
+        {14, "-2147483649,0,128,0", 1},
+        {14, "8.5,0,128,0", 1},
         {14, "32768,256,128,0", 2},
         {14, "32768,0,128,-1", 4},
         {15, "abc,/x,y.wav", 1},
@@ -434,8 +474,6 @@ TEST(LetturaImpostazioni, ValuesThatDoNotConvertOrFitStopTheReading) {
         {15, "-1,/x", 3},
         {22, "Beppe,40", 3},
         {32, "1,2,3", 4},
-        {32, "5000000000,0,0,0", 1},
-        {32, "0,0,0,1e10", 4},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE("line " + std::to_string(c.riga) + ": " + c.testo);
@@ -475,6 +513,9 @@ TEST(LetturaImpostazioni, GamesWonTakeTheNumberEachFieldBeginsWith) {
         {"4294967295,0.5e1,5e,+7", 4294967295u, 5, 5, 7},
         {"1e-400,0x10,1d2,--3", 0, 0, 100, 0},
         {"1,2,3,4,5", 1, 2, 3, 4},
+        // Beyond the largest count: kept as that count, not a read error.
+        {"5000000000,-4294967296.5,1e10,1e400", 4294967295u, 4294967295u, 4294967295u,
+         4294967295u},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.riga32);
@@ -482,6 +523,17 @@ TEST(LetturaImpostazioni, GamesWonTakeTheNumberEachFieldBeginsWith) {
         const EsitoFile esito = LeggiTesto(ConRiga(32, c.riga32), imp);
         EXPECT_EQ(esito.stato, EsitoFile::Stato::Riuscito) << esito.dettaglio;
         EXPECT_EQ(imp.PartiteVinte, (Vettore<std::uint32_t, 1, 4>{{c.a, c.b, c.c, c.d}}));
+    }
+}
+
+// Field 1 of line 14 is any 32-bit number, colour or not (a Windows system colour is
+// 0x80000000 and up); it goes back to the file as it came.
+TEST(LetturaImpostazioni, TableColourIsAny32BitNumberKeptAsRead) {
+    for (const std::string riga : {"-2147483633,0,128,0", "2147483647,0,128,0", "16777216,0,128,0"}) {
+        SCOPED_TRACE(riga);
+        Impostazioni imp = Iniziali();
+        ASSERT_EQ(LeggiTesto(ConRiga(14, riga), imp).stato, EsitoFile::Stato::Riuscito);
+        EXPECT_EQ(ComponiTesto(imp), ConRiga(14, riga));
     }
 }
 
@@ -496,6 +548,12 @@ TEST(LetturaImpostazioni, DeckStyleLinesActLikeOptionButtons) {
         {"True", "True", "False", 2, false},
         {"True", "False", "True", 3, false},
         {"0", "-1", "0", 2, false},
+        {"0.0", "1.5", "-.0", 2, false},
+        {"1e3", " 0.00 ", "0E5", 1, false},
+        {"False", "False", "2.", 3, false},
+        {"False", "False", "1..5", 1, true},
+        {"False", "False", "1e", 1, true},
+        {"False", "False", ".", 1, true},
         {"false", " TRUE ", "FALSE", 2, false},
         {"False", "False", "False", 1, false}, // none chosen: the default style
         {"False", "False", "rotto", 1, true},
