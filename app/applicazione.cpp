@@ -69,18 +69,20 @@ void Applicazione::avvia() {
     finestre::centerOnScreen(tavolo_.get());
     tavolo_->show();
 
-    if (QFileInfo::exists(fileImpostazioni())) {
-        const EsitoFile esito = LeggiFile(fileImpostazioni().toStdString(), imp);
-        if (esito.fallito()) mostraMessaggio(esito.messaggio);
-    }
-    nomegioc_->nome1()->setValidator(NuovoValidatoreNome(nomegioc_.get()));
-    nomegioc_->nome1()->setText(QString::fromStdString(imp.Nome[1]));
+    EsitoFile lettura;
+    if (QFileInfo::exists(fileImpostazioni()))
+        lettura = LeggiFile(fileImpostazioni().toStdString(), imp);
+    PreparaBoxNome(nomegioc_->nome1());
+    MettiNome(nomegioc_->nome1(), QString::fromStdString(imp.Nome[1]));
     tavolo_->setColoreTavolo(imp.ColoreTavolo);
     statistiche_->impostaRighe(DaRighe(imp.Top10));
     m.PartiteVinte = imp.PartiteVinte;
     opzioni_->aggiorna(); // the controls show what was read; the sound flags reach the engine
 
     tavolo_->setEnabled(false);
+    // What was read before a failure is already in place, the table's colour included, when
+    // the box tells of it.
+    if (lettura.fallito()) mostraMessaggio(lettura.messaggio);
     m.Tabella.nomi[1] = imp.Nome[1];
     tabella_->aggiorna(m.Tabella);
     statistiche_->AggiornaPercentuali();

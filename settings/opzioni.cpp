@@ -86,15 +86,6 @@ public:
     }
 };
 
-// The name entry's box: only characters the settings file can hold.
-class ValidatoreCaratteri : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& testo, int&) const override {
-        return NonAmmessi(testo) > 0 ? Invalid : Acceptable;
-    }
-};
-
 // The sliders take the focus, and their keys go the way their "+" points: right and up
 // raise the value (Qt's scroll bars turn the horizontal keys round by default).
 void Tastiera(QScrollBar* barra) {
@@ -696,4 +687,16 @@ bool Opzioni::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-QValidator* NuovoValidatoreNome(QObject* parent) { return new ValidatoreCaratteri(parent); }
+void PreparaBoxNome(QLineEdit* box) {
+    auto* validatore = new ValidatoreNome(box);
+    validatore->precedente = box->text();
+    box->setValidator(validatore);
+    QObject::connect(box, &QLineEdit::textChanged, validatore,
+                     [validatore](const QString& t) { validatore->precedente = t; });
+}
+
+void MettiNome(QLineEdit* box, const QString& nome) {
+    if (auto* v = dynamic_cast<const ValidatoreNome*>(box->validator()))
+        const_cast<ValidatoreNome*>(v)->precedente = nome;
+    box->setText(nome);
+}

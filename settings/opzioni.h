@@ -162,6 +162,9 @@ private:
     bool stileCambiato_ = false;
 };
 
-// A validator that refuses characters a name in the settings file cannot hold, for the
-// name entry's box.
-QValidator* NuovoValidatoreNome(QObject* parent);
+// Makes `box` a name box like those of the options window: at most eight typed characters
+// and none that the settings file cannot hold; a longer name put there by MettiNome stays
+// whole and can be shortened, but typing does not make it longer.
+void PreparaBoxNome(QLineEdit* box);
+// Puts a name read from the settings file into a box prepared by PreparaBoxNome, whole.
+void MettiNome(QLineEdit* box, const QString& nome);

@@ -57,7 +57,6 @@ Nomegioc::Nomegioc(QWidget* parent)
 
     nome1_ = new QLineEdit(QStringLiteral("mio nome"), frame2);
     finestre::place(nome1_, 1440, 375, 970, 285);
-    nome1_->setMaxLength(8);
     nome1_->installEventFilter(this);
 
     command1_ = new QPushButton(QStringLiteral("O&K"), frame2);

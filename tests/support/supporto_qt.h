@@ -22,10 +22,12 @@ public:
     };
     std::vector<Domanda> domande;
     std::deque<Risposta> risposte; // answers in order; Ok or the default when empty
+    std::function<void()> allaDomanda; // runs while the box would be up
 
     Risposta chiedi(QWidget*, const QString& testo, const QString& titolo, Icona icona, bool siNo,
                     Risposta predefinita) override {
         domande.push_back({testo, titolo, icona, siNo, predefinita});
+        if (allaDomanda) allaDomanda();
         if (risposte.empty()) return siNo ? predefinita : Risposta::Ok;
         const Risposta r = risposte.front();
         risposte.pop_front();

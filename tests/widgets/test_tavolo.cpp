@@ -82,7 +82,6 @@ TEST_F(Gioco, NomeAvviaLaPartita) {
     EXPECT_TRUE(app->nomegioc()->isVisible());
     EXPECT_FALSE(t().isEnabled());
     EXPECT_EQ(app->nomegioc()->nome1()->text(), "mio nome");
-    EXPECT_EQ(app->nomegioc()->nome1()->maxLength(), 8);
     for (int k = 1; k <= 40; ++k) EXPECT_FALSE(el(t().carta(k)).visibile);
 
     conferma(QStringLiteral("<b>I</b>"));
@@ -104,6 +103,79 @@ TEST_F(Gioco, ChiudereIlNomeTerminaSenzaScrivere) {
     app->nomegioc()->close();
     EXPECT_TRUE(terminato);
     EXPECT_FALSE(QFile::exists(cartella.filePath("scansapunti.ini")));
+}
+
+// Starts the program once more on a settings file written beside it.
+class AvvioConFile : public ::testing::Test {
+protected:
+    QTemporaryDir cartella;
+    DialoghiFinti dialoghi;
+    RitmoContato ritmo;
+    std::unique_ptr<Applicazione> app;
+
+    void avvia(const std::string& contenuto) {
+        ASSERT_TRUE(cartella.isValid());
+        QFile f(cartella.filePath("scansapunti.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto.data(), static_cast<qint64>(contenuto.size()));
+        f.close();
+        app = std::make_unique<Applicazione>(cartella.path(), dialoghi, ritmo);
+        app->termina = [] {};
+        app->avvia();
+    }
+    Impostazioni iniziali() { return ImpostazioniIniziali(cartella.path().toStdString()); }
+};
+
+TEST_F(Gioco, IlNomeSiDigitaFinoAOttoCaratteri) {
+    QLineEdit* box = app->nomegioc()->nome1();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("Bartolomeo"));
+    EXPECT_EQ(box->text(), "Bartolom");
+}
+
+// The limit of eight is for typing: a longer name from the file is shown and kept whole,
+// can be shortened, and does not grow.
+TEST_F(AvvioConFile, UnNomeLungoDalFileRestaIntero) {
+    Impostazioni imp = iniziali();
+    imp.Nome[1] = "Massimiliano Rossi";
+    avvia(ComponiTesto(imp));
+    QLineEdit* box = app->nomegioc()->nome1();
+    EXPECT_EQ(box->text(), "Massimiliano Rossi");
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral("x"));
+    EXPECT_EQ(box->text(), "Massimiliano Rossi");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    EXPECT_EQ(box->text(), "Massimiliano Ross");
+    QTest::mouseClick(app->nomegioc()->command1(), Qt::LeftButton);
+    EXPECT_EQ(app->imp.Nome[1], "Massimiliano Ross");
+    EXPECT_EQ(app->tavolo()->superficie()->elemento(app->tavolo()->etichetta(1)).testo,
+              "Massimiliano Ross");
+}
+
+// Every value read before a failure is applied before the read-error box comes up: the
+// table already has the colour read, and the name entry the name.
+TEST_F(AvvioConFile, IValoriLettiSiVedonoPrimaDelMessaggioDiErrore) {
+    Impostazioni imp = iniziali();
+    imp.Nome[1] = "Gina";
+    imp.Nome[3] = "Zeno";
+    imp.ColoreTavolo = 255;
+    std::string testo = ComponiTesto(imp);
+    testo = testo.substr(0, testo.find("-1,")) + "rotto\r\n";
+    QColor coloreAllaDomanda;
+    QString nomeAllaDomanda;
+    dialoghi.allaDomanda = [&] {
+        coloreAllaDomanda = app->tavolo()->superficie()->coloreTavolo();
+        nomeAllaDomanda = app->nomegioc()->nome1()->text();
+    };
+    avvia(testo);
+    ASSERT_EQ(dialoghi.domande.size(), 1u);
+    EXPECT_EQ(dialoghi.domande[0].testo, "Problemi di lettura del file \"scansapunti.ini\"");
+    EXPECT_EQ(coloreAllaDomanda, QColor(255, 0, 0));
+    EXPECT_EQ(nomeAllaDomanda, "Gina");
+    EXPECT_EQ(app->imp.Nome[3], "Zeno");
 }
 
 TEST_F(Gioco, AreaDelTavolo) {
