@@ -9,6 +9,7 @@
 #include "tabella.h"
 #include "tavolo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +177,31 @@ TEST_F(AvvioConFile, IValoriLettiSiVedonoPrimaDelMessaggioDiErrore) {
     EXPECT_EQ(coloreAllaDomanda, QColor(255, 0, 0));
     EXPECT_EQ(nomeAllaDomanda, "Gina");
     EXPECT_EQ(app->imp.Nome[3], "Zeno");
+}
+
+// A program folder named in a script Windows-1252 lacks: the default sound folder written
+// at the end reads back whole at the next start, so the sounds still play.
+TEST(CartellaDelProgramma, InCirillicoSiRileggeIntera) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString cartella = base.filePath(QStringLiteral("Загрузки"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    DialoghiFinti dialoghi;
+    RitmoContato ritmo;
+    {
+        Applicazione app(cartella, dialoghi, ritmo);
+        app.termina = [] {};
+        app.avvia();
+        app.salva();
+    }
+    Applicazione app(cartella, dialoghi, ritmo);
+    app.termina = [] {};
+    app.avvia();
+    EXPECT_TRUE(dialoghi.domande.empty());
+    for (int k = 0; k <= 6; ++k)
+        EXPECT_EQ(QString::fromStdString(app.imp.FileSuoni[1][k]), QDir::toNativeSeparators(cartella));
+    EXPECT_EQ(QString::fromStdString(app.m.Suono[0]),
+              QDir::toNativeSeparators(cartella) + QStringLiteral("/s_0__.wav"));
 }
 
 TEST_F(Gioco, AreaDelTavolo) {
