@@ -167,7 +167,7 @@ TEST_F(AvvioConFile, IValoriLettiSiVedonoPrimaDelMessaggioDiErrore) {
     testo = testo.substr(0, testo.find("-1,")) + "rotto\r\n";
     QColor coloreAllaDomanda;
     QString nomeAllaDomanda;
-    dialoghi.allaDomanda = [&] {
+    dialoghi.durante = [&] {
         coloreAllaDomanda = app->tavolo()->superficie()->coloreTavolo();
         nomeAllaDomanda = app->nomegioc()->nome1()->text();
     };
