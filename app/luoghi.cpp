@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Luoghi LuoghiPortatili(const QString& cartella) { return {cartella, cartella, cartella}; }
+Luoghi LuoghiPortatili(const QString& cartella) {
+    return {cartella, cartella, cartella};
+}
 
 QString CartellaUtente() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -22,11 +24,14 @@ bool CartellaScrivibile(const QString& cartella) {
     const QFileInfo info(cartella);
     if (!info.isDir()) return false;
     const QString vera = info.canonicalFilePath();
-    static const QStringList cartelleDiSistema = {
-        QStringLiteral("/bin"),       QStringLiteral("/sbin"),
-        QStringLiteral("/usr/bin"),   QStringLiteral("/usr/sbin"),
-        QStringLiteral("/usr/games"), QStringLiteral("/usr/local/bin"),
-        QStringLiteral("/usr/local/sbin"), QStringLiteral("/usr/local/games")};
+    static const QStringList cartelleDiSistema = {QStringLiteral("/bin"),
+                                                  QStringLiteral("/sbin"),
+                                                  QStringLiteral("/usr/bin"),
+                                                  QStringLiteral("/usr/sbin"),
+                                                  QStringLiteral("/usr/games"),
+                                                  QStringLiteral("/usr/local/bin"),
+                                                  QStringLiteral("/usr/local/sbin"),
+                                                  QStringLiteral("/usr/local/games")};
     if (cartelleDiSistema.contains(vera)) return false;
     const QByteArray percorso = QFile::encodeName(vera);
     if (::access(percorso.constData(), W_OK | X_OK) != 0) return false;
@@ -38,8 +43,7 @@ bool CartellaScrivibile(const QString& cartella) {
 
 Luoghi TrovaLuoghi(const QString& cartellaProgramma) {
     Luoghi l = LuoghiPortatili(QDir::cleanPath(cartellaProgramma));
-    const QString dati =
-        QDir::cleanPath(l.programma + QStringLiteral("/../share/scansapunti"));
+    const QString dati = QDir::cleanPath(l.programma + QStringLiteral("/../share/scansapunti"));
     if (QFileInfo(dati).isDir()) l.dati = dati;
     if (!CartellaScrivibile(l.programma)) l.impostazioni = CartellaUtente();
     return l;

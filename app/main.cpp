@@ -51,8 +51,9 @@ int main(int argc, char** argv) {
         break;
     }
     if (!DisplayPresente()) {
-        std::fprintf(stderr, "scansapunti: no graphical display (DISPLAY is not set); to play "
-                             "without one, run it under Xvfb: xvfb-run -a %s\n",
+        std::fprintf(stderr,
+                     "scansapunti: no graphical display (DISPLAY is not set); to play "
+                     "without one, run it under Xvfb: xvfb-run -a %s\n",
                      argv[0]);
         return 1;
     }

@@ -9,9 +9,10 @@ namespace {
 
 // The toolkit's standard options that take a value ("-style fusion" or "-style=fusion"), and
 // those that take none. Each may be written with one dash or two.
-constexpr std::array ConValore{"platform", "platformpluginpath", "platformtheme", "plugin",
-                               "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                               "display", "geometry", "style", "stylesheet", "name", "title"};
+constexpr std::array ConValore{
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "name",          "title"};
 constexpr std::array SenzaValore{"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 template <typename Elenco> bool Tra(const Elenco& elenco, std::string_view nome) {
