@@ -7,7 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # SCANSAPUNTI_SENZA_COMPILARE=1 packs what is already built; SCANSAPUNTI_BUILD names another
 # build folder than build/.
-[ "${SCANSAPUNTI_SENZA_COMPILARE:-}" = 1 ] || ./scripts/compila.sh
+if [ "${SCANSAPUNTI_SENZA_COMPILARE:-}" != 1 ]; then
+  ./scripts/installa-dipendenze.sh
+  ./scripts/compila.sh
+fi
 cd "${SCANSAPUNTI_BUILD:-build}"
 rm -f scansapunti_*_amd64.deb
 cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }
@@ -18,7 +21,10 @@ prova=$(mktemp -d)
 trap 'rm -rf "$prova"' EXIT
 dpkg -x "$pacchetto" "$prova"
 desktop-file-validate "$prova"/usr/share/applications/*.desktop
-appstreamcli validate --no-net "$prova"/usr/share/metainfo/*.metainfo.xml >/dev/null
+esito=$(appstreamcli validate --no-net "$prova"/usr/share/metainfo/*.metainfo.xml) || {
+  echo "$esito"
+  exit 1
+}
 
 # Errors fail; the warnings that remain are printed.
 radice=(); [ "$(id -u)" -ne 0 ] || radice=(--allow-root)
