@@ -31,20 +31,23 @@ Vettore<RigaTop10, 1, 10> ARighe(const Classifica& c) {
 
 } // namespace
 
-Applicazione::Applicazione(const QString& cartella_, Dialoghi& dialoghi, Ritmo& ritmo)
-    : imp(ImpostazioniIniziali(QDir::toNativeSeparators(cartella_).toStdString())),
-      cartella(cartella_), dialoghi_(dialoghi), ritmo_(ritmo) {
+Applicazione::Applicazione(const Luoghi& luoghi_, Dialoghi& dialoghi, Ritmo& ritmo)
+    : imp(ImpostazioniIniziali(QDir::toNativeSeparators(luoghi_.dati).toStdString())),
+      luoghi(luoghi_), dialoghi_(dialoghi), ritmo_(ritmo) {
     termina = [] { QCoreApplication::exit(0); };
     // Every deal of a real game is drawn from a generator reseeded from the clock.
     m.caso.daOrologio = true;
 }
+
+Applicazione::Applicazione(const QString& cartella, Dialoghi& dialoghi, Ritmo& ritmo)
+    : Applicazione(LuoghiPortatili(cartella), dialoghi, ritmo) {}
 
 Applicazione::~Applicazione() = default;
 
 Regole* Applicazione::regole() const { return regole_.data(); }
 
 QString Applicazione::fileImpostazioni() const {
-    return QDir(cartella).filePath(QStringLiteral("scansapunti.ini"));
+    return QDir(luoghi.impostazioni).filePath(QStringLiteral("scansapunti.ini"));
 }
 
 void Applicazione::mostraMessaggio(const Messaggio& msg) {
@@ -56,12 +59,12 @@ void Applicazione::mostraMessaggio(const Messaggio& msg) {
 void Applicazione::avvia() {
     // The program's own folder is the current one: the settings file is found there by its
     // bare name.
-    QDir::setCurrent(cartella);
+    QDir::setCurrent(luoghi.programma);
     m.PartiteVinte.fill(0);
 
     suonatore_ = std::make_unique<SuonatoreQt>();
     tabella_ = std::make_unique<Tabella>();
-    opzioni_ = std::make_unique<Opzioni>(imp, m, *suonatore_, dialoghi_, cartella);
+    opzioni_ = std::make_unique<Opzioni>(imp, m, *suonatore_, dialoghi_, luoghi.dati);
     statistiche_ = std::make_unique<Statistiche>(m);
     tavolo_ = std::make_unique<Tavolo>(m, dialoghi_, ritmo_);
     nomegioc_ = std::make_unique<Nomegioc>();
@@ -121,6 +124,9 @@ void Applicazione::salva() {
     imp.PartiteVinte = m.PartiteVinte;
     imp.SuonoAttivo = m.SuonoAttivo;
     imp.FileSuoni = m.FileSuoni;
+    // An installed game makes its folder in the user's configuration on its first exit; if
+    // that fails, the write below fails too and says so.
+    QDir().mkpath(luoghi.impostazioni);
     const EsitoFile esito = ScriviFile(fileImpostazioni().toStdString(), imp);
     if (esito.fallito()) mostraMessaggio(esito.messaggio);
 }
@@ -171,6 +177,7 @@ void Applicazione::collega() {
         // It deletes itself once closed.
         tavolo_->AbilitaTavolo(false);
         regole_ = new Regole;
+        regole_->mostraFileImpostazioni(fileImpostazioni());
         regole_->onChiudi = [this] { riabilitaTavolo(); };
         regole_->mostra();
     };

@@ -5,6 +5,7 @@
 
 #include "filesettings.h"
 #include "finestre.h"
+#include "luoghi.h"
 #include "modulo.h"
 #include "ritmo.h"
 
@@ -23,7 +24,9 @@ class Tavolo;
 
 class Applicazione {
 public:
-    // cartella: the program's own folder, where the settings file and the sounds live.
+    // luoghi: the program's own folder, the default sounds' folder and the settings' folder.
+    Applicazione(const Luoghi& luoghi, Dialoghi& dialoghi, Ritmo& ritmo);
+    // A game kept all in one folder: the program, the sounds and the settings file.
     Applicazione(const QString& cartella, Dialoghi& dialoghi, Ritmo& ritmo);
     ~Applicazione();
 
@@ -39,7 +42,8 @@ public:
 
     Modulo m;
     Impostazioni imp;
-    QString cartella;
+    Luoghi luoghi;
+    // The settings file; every other file the game saves lives in the same folder.
     QString fileImpostazioni() const;
 
     Tavolo* tavolo() const { return tavolo_.get(); }

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Scansapunti: a four-seat Tressette where the fewest points win.
 #include "applicazione.h"
-#include "immaginicarte.h"
+#include "icona.h"
+#include "luoghi.h"
+#include "rigacomando.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,22 +25,47 @@ bool DisplayPresente() {
     return !vuota("QT_QPA_PLATFORM") || !vuota("DISPLAY") || !vuota("WAYLAND_DISPLAY");
 }
 
+// The folder of our own binary, known before any Qt application object exists.
+QString CartellaProgramma() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    switch (const RigaComando riga = LeggiRigaComando(argc, argv); riga.azione) {
+    case RigaComando::Azione::Aiuto: {
+        const Luoghi luoghi = TrovaLuoghi(CartellaProgramma());
+        const QString file =
+            QDir::toNativeSeparators(QDir(luoghi.impostazioni).filePath("scansapunti.ini"));
+        std::fputs(TestoAiuto(file.toStdString()).c_str(), stdout);
+        return 0;
+    }
+    case RigaComando::Azione::Versione:
+        std::printf("scansapunti %s\n", SCANSAPUNTI_VERSIONE);
+        return 0;
+    case RigaComando::Azione::Errore:
+        std::fprintf(stderr, "scansapunti: %s\n", riga.errore.c_str());
+        return 2;
+    case RigaComando::Azione::Gioca:
+        break;
+    }
     if (!DisplayPresente()) {
-        std::fprintf(stderr, "scansapunti: no graphical display (DISPLAY is not set); to play "
-                             "without one, run it under Xvfb: xvfb-run -a %s\n",
+        std::fprintf(stderr,
+                     "scansapunti: no graphical display (DISPLAY is not set); to play "
+                     "without one, run it under Xvfb: xvfb-run -a %s\n",
                      argv[0]);
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Scansapunti"));
-    // The asso di denari of our own deck as the windows' icon.
-    QApplication::setWindowIcon(QIcon(ImmagineCarta(7, 2, StilePiacentine, 2.0)));
+    QApplication::setApplicationVersion(QStringLiteral(SCANSAPUNTI_VERSIONE));
+    // The launcher matches the running window to our menu entry and shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SCANSAPUNTI_ID));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(IconaGioco(64))));
     DialoghiVeri dialoghi;
     RitmoVero ritmo;
-    Applicazione gioco(QCoreApplication::applicationDirPath(), dialoghi, ritmo);
+    Applicazione gioco(TrovaLuoghi(CartellaProgramma()), dialoghi, ritmo);
     gioco.avvia();
     return QApplication::exec();
 }

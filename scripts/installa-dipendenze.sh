@@ -13,6 +13,8 @@ PACCHETTI=(
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev  # the fuzz target (libFuzzer)
   libxcb1-dev               # the start-up timer of scripts/benchmark.sh
+  # the Debian package (scripts/pacchetto.sh) and its checks
+  dpkg-dev lintian appstream desktop-file-utils
 )
 
 mancanti=()

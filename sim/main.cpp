@@ -69,9 +69,12 @@ int main(int argc, char** argv) {
     app.add_flag("--check", controlla, "Check the game's invariants at every card");
     app.add_option("--deal-file", fileMazzi,
                    "Play each JSON line's deal (keys deal, leader) as a first hand; - for stdin");
+    app.set_version_flag("--version", std::string("scansapunti-sim ") + SCANSAPUNTI_VERSIONE,
+                         "Show the version and exit");
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {
+        // --help and --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "scansapunti-sim: " << e.what() << "\n";

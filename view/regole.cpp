@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +28,8 @@ const char* const CreditoRegole = "gioco libero";
 const char* const IndirizzoRegole = "vedi README.md";
 
 namespace {
+
+const QString InizioRigaIndirizzo = QStringLiteral("Scansapunti'95  home page:   ");
 
 // Where the caret is put; the text is shorter, so it ends up at the end.
 constexpr int PosizioneCursore = 10000;
@@ -179,8 +184,7 @@ Regole::Regole(QWidget* parent)
         pal.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
         text2_->setPalette(pal);
     }
-    text2_->setText(QStringLiteral("Scansapunti'95  home page:   ") +
-                    QString::fromUtf8(IndirizzoRegole));
+    text2_->setText(InizioRigaIndirizzo + QString::fromUtf8(IndirizzoRegole));
     text2_->setCursorPosition(0);
 
     command1_ = new QPushButton(QStringLiteral("O&K"), this);
@@ -200,6 +204,21 @@ Regole::Regole(QWidget* parent)
     text1_->setTextCursor(cursore);
     finestre::centerOnScreen(this);
     label9_->setText(QString::fromUtf8(CreditoRegole));
+}
+
+void Regole::mostraFileImpostazioni(const QString& percorso) {
+    QString dove = QDir::cleanPath(QFileInfo(percorso).absoluteFilePath());
+    const QString casa = QDir::cleanPath(QDir::homePath());
+    if (casa != QStringLiteral("/") && dove.startsWith(casa + QLatin1Char('/')))
+        dove = QLatin1Char('~') + dove.mid(casa.size());
+    dove = QDir::toNativeSeparators(dove);
+    const QFontMetrics fm = text2_->fontMetrics();
+    // QLineEdit keeps a couple of pixels on each side of its text.
+    const int spazio = text2_->width() - fm.horizontalAdvance(InizioRigaIndirizzo) - 6;
+    text2_->setText(InizioRigaIndirizzo + fm.elidedText(dove, Qt::ElideMiddle, spazio));
+    text2_->setCursorPosition(0);
+    text2_->setToolTip(QStringLiteral("File delle impostazioni: ") +
+                       QDir::toNativeSeparators(QFileInfo(percorso).absoluteFilePath()));
 }
 
 void Regole::mostra() {

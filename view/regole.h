@@ -28,6 +28,10 @@ public:
     // Shows the box, centred with its border taken in, and gives it the focus.
     void mostra();
 
+    // The home-page line names where the settings file is (the home folder written as "~",
+    // shortened in the middle when the line is too narrow); the whole path is its tool tip.
+    void mostraFileImpostazioni(const QString& percorso);
+
     QPlainTextEdit* text1() const { return text1_; }
     QLabel* image1() const { return image1_; }
     QLabel* label8() const { return label8_; }

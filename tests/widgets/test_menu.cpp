@@ -11,6 +11,7 @@
 #include "tavolo.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,4 +287,46 @@ TEST_F(Menu, IlProssimoAvvioRileggeLeImpostazioni) {
     EXPECT_EQ(di_nuovo.imp.Nome[3], "Zeno");
     EXPECT_EQ(di_nuovo.m.PartiteVinte[2], 7U);
     EXPECT_TRUE(dialoghi.domande.empty()); // read without complaint
+}
+
+// An installed game: the settings go to a folder of the user's, made at the first exit, the
+// program's folder is left alone, the default sounds are the installed ones, and the About
+// box says where the file is.
+TEST(GiocoInstallato, ImpostazioniNellaCartellaDellUtente) {
+    QTemporaryDir tmp;
+    const Luoghi luoghi{tmp.filePath("usr/games"), tmp.filePath("usr/share/scansapunti"),
+                        tmp.filePath("casa/.config/scansapunti")};
+    QDir().mkpath(luoghi.programma);
+    QDir().mkpath(luoghi.dati);
+    const QString file = luoghi.impostazioni + "/scansapunti.ini";
+    DialoghiFinti dialoghi;
+    RitmoContato ritmo;
+    {
+        Applicazione app(luoghi, dialoghi, ritmo);
+        app.termina = [] {};
+        app.avvia();
+        EXPECT_EQ(app.imp.FileSuoni[1][0], luoghi.dati.toStdString());
+        app.nomegioc()->nome1()->setText("Pacco");
+        QTest::mouseClick(app.nomegioc()->command1(), Qt::LeftButton);
+        app.tavolo()->menuInfo(1)->trigger();
+        ASSERT_NE(app.regole(), nullptr);
+        EXPECT_EQ(app.regole()->text2()->toolTip(),
+                  "File delle impostazioni: " + QDir::toNativeSeparators(file));
+        EXPECT_TRUE(app.regole()->text2()->text().endsWith("scansapunti.ini"));
+        QTest::keyClick(app.regole(), Qt::Key_Return);
+        app.tavolo()->menuPartita(8)->trigger();
+    }
+    EXPECT_TRUE(dialoghi.domande.empty()); // no write-error box
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray testo = f.readAll();
+    EXPECT_EQ(testo.count("\r\n"), 32);
+    EXPECT_TRUE(testo.startsWith("[Scansapunti'95]\r\nPacco\r\n"));
+    EXPECT_TRUE(QDir(luoghi.programma).isEmpty());
+
+    Applicazione di_nuovo(luoghi, dialoghi, ritmo);
+    di_nuovo.termina = [] {};
+    di_nuovo.avvia();
+    EXPECT_EQ(di_nuovo.nomegioc()->nome1()->text(), "Pacco");
+    EXPECT_TRUE(dialoghi.domande.empty());
 }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -380,3 +381,34 @@ std::string NomeChiusura(const ::testing::TestParamInfo<int>& p) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Regole, SulTavolo, ::testing::Values(0, 1, 2), NomeChiusura);
+
+// The home-page line names the settings file: under the home folder as "~/...", and a long
+// path shortened in the middle so that the line still fits and still ends with the file's
+// name; the tool tip keeps the whole path.
+TEST(Regole, RigaDellaHomePageDiceDoveSonoLeImpostazioni) {
+    const QString casa = QDir::homePath();
+    const QString lungo = "/srv/giochi/di/tutta/la/famiglia/installati/qui/per/chi/vuole/"
+                          "scansapunti/scansapunti.ini";
+    const struct {
+        QString percorso;
+        QString attesa; // the line after the fixed start, when whole
+    } casi[] = {
+        {casa + "/.config/scansapunti/scansapunti.ini", "~/.config/scansapunti/scansapunti.ini"},
+        {"/opt/gioco/scansapunti.ini", "/opt/gioco/scansapunti.ini"},
+        {lungo, ""},
+    };
+    const QString inizio = QStringLiteral("Scansapunti'95  home page:   ");
+    for (const auto& c : casi) {
+        Aperta a;
+        a.box->mostraFileImpostazioni(c.percorso);
+        const QLineEdit* t = a.box->text2();
+        SCOPED_TRACE(t->text().toStdString());
+        ASSERT_TRUE(t->text().startsWith(inizio));
+        if (!c.attesa.isEmpty()) EXPECT_EQ(t->text().mid(inizio.size()), c.attesa);
+        else EXPECT_TRUE(t->text().contains(QChar(0x2026)));
+        EXPECT_TRUE(t->text().endsWith("scansapunti.ini"));
+        EXPECT_LE(t->fontMetrics().horizontalAdvance(t->text()), t->width());
+        EXPECT_EQ(t->toolTip(), "File delle impostazioni: " + c.percorso);
+        EXPECT_EQ(t->cursorPosition(), 0);
+    }
+}
