@@ -32,7 +32,7 @@ std::string Caso::Stato() const {
 
 bool Caso::ImpostaStato(std::string_view testo) {
     static const std::size_t attesi = NumeriDelloStato();
-    // Only plain 32-bit numbers: the generator's arithmetic assumes them.
+    // Only plain 32-bit decimal numbers a blank apart: the generator's arithmetic assumes them.
     std::size_t numeri = 0;
     std::size_t i = 0;
     while (i < testo.size()) {
@@ -40,6 +40,8 @@ bool Caso::ImpostaStato(std::string_view testo) {
             ++i;
             continue;
         }
+        // Written as the library writes it: no leading zeros.
+        if (testo[i] == '0' && i + 1 < testo.size() && testo[i + 1] != ' ') return false;
         std::uint64_t v = 0;
         std::size_t cifre = 0;
         for (; i < testo.size() && testo[i] != ' '; ++i, ++cifre) {

@@ -5,8 +5,9 @@
 //
 // The file ends with a check of everything before it, which random bytes almost never
 // match. So that the fuzzer also reaches what comes after the check, an input whose first
-// byte is odd has its check made for it: the rest of the input, ended by a line end, gets
-// the right check line appended.
+// byte is even has its check made for it: the rest of the input, ended by a line end, gets
+// the right check line appended. (A file of ours begins with "[", which is odd, so such
+// inputs are read as they are.)
 //
 // For an accepted file:
 // - writing it again gives the same bytes (only the game's own form is accepted);
@@ -68,7 +69,7 @@ void GiocaFinoAllaTabella(Modulo& m, SchermoTimer& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quanti) {
     std::string testo(reinterpret_cast<const char*>(dati), quanti);
-    if (!testo.empty() && (static_cast<unsigned char>(testo[0]) & 1U) != 0) {
+    if (!testo.empty() && (static_cast<unsigned char>(testo[0]) & 1U) == 0) {
         testo.erase(0, 1);
         if (testo.empty() || testo.back() != '\n') testo += '\n';
         testo += RigaControllo(testo);
