@@ -129,15 +129,17 @@ bool Applicazione::riprendiPartita() {
     const EsitoPartita esito = LeggiPartita(percorso, p);
     if (!esito.riuscito) {
         // Never trusted: put aside, so that it is offered no more, and a new game.
-        dialoghi_.chiedi(tavolo_.get(), QStringLiteral("Impossibile riprendere la partita interrotta."),
+        dialoghi_.chiedi(tavolo_.get(),
+                         QStringLiteral("Impossibile riprendere la partita interrotta."),
                          QStringLiteral("Scansapunti '95"), Dialoghi::Icona::Avviso, false,
                          Dialoghi::Risposta::Ok);
         AccantonaPartita(percorso);
         return false;
     }
-    const auto risposta = dialoghi_.chiedi(
-        tavolo_.get(), QStringLiteral("Riprendere la partita interrotta?"),
-        QStringLiteral(" Partita interrotta"), Dialoghi::Icona::Domanda, true, Dialoghi::Risposta::Si);
+    const auto risposta = dialoghi_.chiedi(tavolo_.get(),
+                                           QStringLiteral("Riprendere la partita interrotta?"),
+                                           QStringLiteral(" Partita interrotta"),
+                                           Dialoghi::Icona::Domanda, true, Dialoghi::Risposta::Si);
     if (risposta != Dialoghi::Risposta::Si) {
         CancellaPartita(percorso);
         return false;
