@@ -4,6 +4,7 @@
 #include "nomegioc.h"
 #include "opzioni.h"
 #include "partita.h"
+#include "partitasalvata.h"
 #include "regole.h"
 #include "statistiche.h"
 #include "suoni.h"
@@ -48,6 +49,10 @@ Regole* Applicazione::regole() const { return regole_.data(); }
 
 QString Applicazione::fileImpostazioni() const {
     return QDir(luoghi.impostazioni).filePath(QStringLiteral("scansapunti.ini"));
+}
+
+QString Applicazione::filePartita() const {
+    return QFileInfo(fileImpostazioni()).dir().filePath(QString::fromLatin1(NomeFilePartita));
 }
 
 void Applicazione::mostraMessaggio(const Messaggio& msg) {
@@ -116,7 +121,41 @@ void Applicazione::confermaNome() {
     tavolo_->AbilitaTavolo(true);
     nomegioc_->hide();
     tavolo_->impostaNomi(imp.Nome);
+    partitaIniziata_ = true;
+    if (riprendiPartita()) return;
     NuovaPartita(m, *tavolo_);
+}
+
+bool Applicazione::riprendiPartita() {
+    const std::filesystem::path percorso = filePartita().toStdString();
+    std::error_code ec;
+    if (!std::filesystem::exists(percorso, ec)) return false;
+    PartitaSalvata p;
+    const EsitoPartita esito = LeggiPartita(percorso, p);
+    if (!esito.riuscito) {
+        // Never trusted: put aside, so that it is offered no more, and a new game.
+        dialoghi_.chiedi(tavolo_.get(),
+                         QStringLiteral("Impossibile riprendere la partita interrotta."),
+                         QStringLiteral("Scansapunti '95"), Dialoghi::Icona::Avviso, false,
+                         Dialoghi::Risposta::Ok);
+        AccantonaPartita(percorso);
+        return false;
+    }
+    const auto risposta = dialoghi_.chiedi(tavolo_.get(),
+                                           QStringLiteral("Riprendere la partita interrotta?"),
+                                           QStringLiteral(" Partita interrotta"),
+                                           Dialoghi::Icona::Domanda, true, Dialoghi::Risposta::Si);
+    if (risposta != Dialoghi::Risposta::Si) {
+        CancellaPartita(percorso);
+        return false;
+    }
+    CopiaPartita(p.m, m);
+    // The names are this run's: the one typed at the entry and those of the settings.
+    m.Tabella.caption = Testi::Punteggio;
+    tabella_->aggiorna(m.Tabella);
+    tavolo_->ridisponi(p);
+    ProseguiPartita(m, *tavolo_, p);
+    return true;
 }
 
 void Applicazione::salva() {
@@ -129,6 +168,24 @@ void Applicazione::salva() {
     QDir().mkpath(luoghi.impostazioni);
     const EsitoFile esito = ScriviFile(fileImpostazioni().toStdString(), imp);
     if (esito.fallito()) mostraMessaggio(esito.messaggio);
+    salvaPartita();
+}
+
+void Applicazione::salvaPartita() {
+    // Before the first deal there is no game of this run: a kept one stays as it is.
+    if (!partitaIniziata_) return;
+    const std::filesystem::path percorso = filePartita().toStdString();
+    const std::optional<PartitaSalvata> p = FotografaPartita(m, tavolo_->vista());
+    if (!p) {
+        CancellaPartita(percorso);
+        return;
+    }
+    if (ScriviPartita(percorso, *p).empty()) return;
+    // The old file, if any, was left whole; it describes an older point of some game, so
+    // it goes rather than be offered.
+    CancellaPartita(percorso);
+    const std::string nome = percorso.filename().string();
+    mostraMessaggio({"Problemi di scrittura del file \"" + nome + "\"", "Scansapunti '95"});
 }
 
 void Applicazione::riabilitaTavolo() {

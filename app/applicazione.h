@@ -37,14 +37,20 @@ public:
     // The options in force go to the engine (at the name's OK, and whenever the options
     // window closes).
     void applicaOpzioni();
-    // Saves the settings file; failures are reported and lose nothing.
+    // Saves the settings file and, beside it, the game in progress (a game that is over
+    // leaves none); failures are reported and lose nothing.
     void salva();
+    // The game in progress as it would be kept now, written to its file; or the file
+    // removed when there is nothing to keep.
+    void salvaPartita();
 
     Modulo m;
     Impostazioni imp;
     Luoghi luoghi;
     // The settings file; every other file the game saves lives in the same folder.
     QString fileImpostazioni() const;
+    // The interrupted game's file, in the settings file's folder.
+    QString filePartita() const;
 
     Tavolo* tavolo() const { return tavolo_.get(); }
     Tabella* tabella() const { return tabella_.get(); }
@@ -60,6 +66,9 @@ private:
     void collega();
     void riabilitaTavolo();
     void mostraMessaggio(const Messaggio& msg);
+    // At the name's OK: offers the interrupted game when there is one, and takes it up.
+    // False when a new game is to be dealt.
+    bool riprendiPartita();
 
     Dialoghi& dialoghi_;
     Ritmo& ritmo_;
@@ -70,4 +79,6 @@ private:
     std::unique_ptr<Tavolo> tavolo_;
     std::unique_ptr<Nomegioc> nomegioc_;
     QPointer<Regole> regole_;
+    // A game has been dealt or taken up in this run: only then is there one to keep.
+    bool partitaIniziata_ = false;
 };

@@ -80,6 +80,8 @@ struct Modulo {
     bool ManoDaCompattare = false;
     // The hand card whose refusal is flashing; its flash always restores this card.
     int CartaRifiutata = 0;
+    // A complete trick stands on the table for the end-of-trick pause, not yet collected.
+    bool PresaDaRaccogliere = false;
 
     // Option values copied from the options when the name is confirmed and whenever the
     // options window closes.

@@ -146,6 +146,7 @@ void NuovaPartitaDaMenu(Modulo& m, Schermo& s) {
         s.FineRifiuto(m.CartaRifiutata);
         m.CartaRifiutata = 0;
     }
+    m.PresaDaRaccogliere = false;
     Raccogli(m, s);
     m.FinePartita = true;
     OkTabella(m, s);
@@ -257,11 +258,13 @@ void ClickSinistro(Modulo& m, Schermo& s, int k) {
     m.TerziPresi[m.Vincente] += m.TerziInTavola;
     m.TerziInTavola = 0;
     ++m.PreseFatte;
+    m.PresaDaRaccogliere = true;
     s.AvviaTimer(1);
 }
 
 void TickTimer1(Modulo& m, Schermo& s) {
     s.FermaTimer(1);
+    m.PresaDaRaccogliere = false;
     Raccogli(m, s);
     if (m.PreseFatte == 10)
         ContaPunti(m, s);

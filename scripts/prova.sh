@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then fuzzes the settings
-# reader for a minute and runs the logic and window tests under AddressSanitizer and UBSan.
+# reader and the interrupted game's reader for a minute each and runs the logic and window
+# tests under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/installa-dipendenze.sh
@@ -13,8 +14,8 @@ cd build
 ctest --output-on-failure --timeout 600 -j "$(nproc)"
 cd ..
 
-# The settings-file reader under libFuzzer (clang, ASan, UBSan): every committed seed, then
-# a minute of new inputs.
+# The readers of the settings file and of the interrupted game under libFuzzer (clang, ASan,
+# UBSan): every committed seed, then a minute of new inputs for each.
 inizio=$SECONDS
 cmake --preset fuzz >/dev/null
 cmake --build build-fuzz

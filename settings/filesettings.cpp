@@ -548,8 +548,8 @@ bool ScriviTutto(int fd, std::string_view dati) {
 }
 #endif
 
-// Puts `dati` in place of the file at `bersaglio` through a new file in the same folder, so
-// that the old file is either left whole or replaced whole. Returns what failed, or "".
+} // namespace
+
 std::string SostituisciFile(const fs::path& percorso, std::string_view dati) {
     std::error_code ec;
     fs::path bersaglio = percorso;
@@ -619,8 +619,6 @@ std::string SostituisciFile(const fs::path& percorso, std::string_view dati) {
     return {};
 #endif
 }
-
-} // namespace
 
 Impostazioni ImpostazioniIniziali(const std::string& cartellaProgramma) {
     Impostazioni imp;

@@ -161,3 +161,8 @@ EsitoFile ScriviFile(const std::filesystem::path& percorso, const Impostazioni& 
 EsitoFile LeggiTesto(std::string_view contenuto, Impostazioni& imp,
                      std::string_view nomeFile = "scansapunti.ini");
 std::string ComponiTesto(const Impostazioni& imp);
+
+// Puts `dati` in place of the file at `percorso` through a new file in the same folder,
+// synced before the rename, so that the old file is either left whole or replaced whole.
+// Returns what failed, or "".
+std::string SostituisciFile(const std::filesystem::path& percorso, std::string_view dati);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 using Geometria::Punto;
@@ -239,6 +240,68 @@ void Tavolo::CompattaMano() {
     }
     m_.ManoDaCompattare = false;
     superficie_->update();
+}
+
+// --- A kept game ------------------------------------------------------------------------------
+
+VistaTavolo Tavolo::vista() const {
+    VistaTavolo v;
+    for (int k = 1; k <= 10; ++k) {
+        const auto& c = superficie_->elemento(carta_[k]);
+        const double posto = (c.x - Geometria::CartaManoX(0.0)) / 39.0;
+        v.mano.postoDoppio[k] = std::clamp(static_cast<int>(std::lround(posto * 2.0)), 2, 30);
+        v.mano.sollevata[k] = c.visibile && c.y < Geometria::CartaManoY - 5.0;
+    }
+    v.suggerimentoInAttesa = timer3_.isActive();
+    const QString stato = panel1_->text();
+    if (stato == QLatin1String(Testi::Istruzioni))
+        v.stato = RigaStato::Istruzioni;
+    else if (stato.startsWith(QLatin1String(Testi::RispondiSeme)))
+        v.stato = RigaStato::RispondiSeme;
+    return v;
+}
+
+void Tavolo::ridisponi(const PartitaSalvata& p) {
+    Superficie& s = *superficie_;
+    comandoContinua();
+    MostraMano();
+    // The hand as it lay: closed up, with its gaps, one card perhaps lifted by the hint.
+    for (int k = 1; k <= 10; ++k) {
+        const double posto = p.mano.postoDoppio[k] / 2.0;
+        const double su = p.mano.sollevata[k] ? 10.0 : 0.0;
+        sposta(cornice_[k], Geometria::CorniceManoX(posto), Geometria::CorniceManoY - su);
+        sposta(carta_[k], Geometria::CartaManoX(posto), Geometria::CartaManoY - su);
+        s.elemento(carta_[k]).visibile = !m_.Mani[k].giocata;
+        s.elemento(cornice_[k]).visibile = !m_.Mani[k].giocata;
+    }
+    for (int k = 11; k <= 40; ++k) s.elemento(carta_[k]).visibile = !m_.Mani[k].giocata;
+    // The cards of the trick in progress in their places, the others collected.
+    const int inTavola = p.punto == PuntoRipresa::Giocatore ? m_.Posizione - 1 : 0;
+    const int st = stile();
+    for (int n = 1; n <= 4; ++n) {
+        auto& t = s.elemento(tavola_[n]);
+        auto& c = s.elemento(corntavola_[n]);
+        const int indice = m_.CarteInTavola[n];
+        const bool qui = n <= inTavola;
+        t.visibile = qui;
+        c.visibile = qui;
+        if (!qui) continue;
+        const int seggio = SeggioDi(indice);
+        t.faccia = Faccia(m_.Mani[indice].valore, m_.Mani[indice].seme, st);
+        t.haFaccia = true;
+        sposta(tavola_[n], Geometria::TavolaX[seggio], Geometria::TavolaY[seggio]);
+        sposta(corntavola_[n], Geometria::CornTavolaX[seggio], Geometria::CornTavolaY[seggio]);
+    }
+    // The pictures of the last trick, for "Ultima mano".
+    for (int n = 1; n <= 4; ++n) {
+        const int indice = m_.UltimaPresa[n];
+        if (indice < 1 || indice > 40) continue;
+        auto& l = s.elemento(last_[n]);
+        l.faccia = Faccia(m_.Mani[indice].valore, m_.Mani[indice].seme, st);
+        l.haFaccia = true;
+    }
+    MostraEtichette(p.punto != PuntoRipresa::Tabella);
+    s.update();
 }
 
 // --- Movements -------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "finestre.h"
 #include "geometria.h"
 #include "modulo.h"
+#include "ripresa.h"
 #include "ritmo.h"
 #include "schermo.h"
 #include "superficie.h"
@@ -69,6 +70,11 @@ public:
     void ridisegnaCarte();
     // The deck style in force (1..3).
     int stile() const;
+
+    // What a kept game needs of the table as the program ends, and the table laid out
+    // again as it was from a kept game (already copied into the game state).
+    VistaTavolo vista() const;
+    void ridisponi(const PartitaSalvata& p);
 
     // Menu commands, also reachable from tests.
     void comandoNuovaPartita();

@@ -82,6 +82,7 @@ Dialoghi::Risposta DialoghiVeri::chiedi(QWidget* parent, const QString& testo,
     box.setWindowTitle(titolo);
     box.setIcon(icona == Icona::Informazione ? QMessageBox::Information
                 : icona == Icona::Avviso     ? QMessageBox::Warning
+                : icona == Icona::Domanda    ? QMessageBox::Question
                                              : QMessageBox::Critical);
     if (siNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -47,7 +47,7 @@ void setBackground(QWidget* w, const QColor& c);
 // test that meets a real modal box would wait for ever.
 class Dialoghi {
 public:
-    enum class Icona { Informazione, Avviso, Errore };
+    enum class Icona { Informazione, Avviso, Errore, Domanda };
     enum class Risposta { Ok, Si, No };
     virtual ~Dialoghi() = default;
     virtual Risposta chiedi(QWidget* parent, const QString& testo, const QString& titolo,
