@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Scansapunti"));
+    // Standard buttons and pickers read as on an Italian desktop ("Sì", "No"); without
+    // Qt's translations installed they stay in English.
+    finestre::loadQtTranslations();
     // The asso di denari of our own deck as the windows' icon.
     QApplication::setWindowIcon(QIcon(ImmagineCarta(7, 2, StilePiacentine, 2.0)));
     DialoghiVeri dialoghi;

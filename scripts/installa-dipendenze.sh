@@ -13,6 +13,7 @@ PACCHETTI=(
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev  # the fuzz target (libFuzzer)
   libxcb1-dev               # the start-up timer of scripts/benchmark.sh
+  qt6-translations-l10n     # Qt's own Italian texts (standard buttons, file pickers)
 )
 
 mancanti=()

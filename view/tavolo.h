@@ -76,6 +76,13 @@ public:
     void comandoUltimaMano();
     void comandoContinua();
     void CompattaMano();
+    // The table takes the focus (on "Continua" while the last trick is in view).
+    void prendiFuoco();
+    // The end-of-trick pause held while a window covers the table: the milliseconds it still
+    // has to run, or -1 when no pause is held.
+    int pausaRestante() const { return pausaFerma_; }
+    // A window covers the table: it is disabled, or the new-game question is up.
+    bool coperto() const;
     // The hand card the keyboard's focus mark is on (0 none); the mark shows only once
     // the keyboard has been used.
     int cartaFocalizzata() const { return fuoco_; }
@@ -104,6 +111,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void costruisciElementi();
@@ -118,6 +127,7 @@ private:
     void mettiSegno(int k);
     void vistaUltima(bool aperta);
     void ridisegna();
+    void aggiornaPausa();
 
     Modulo& m_;
     Dialoghi& dialoghi_;
@@ -134,6 +144,8 @@ private:
     Vettore<QAction*, 1, 4> menuOpzioni_{};
     Vettore<QAction*, 1, 2> menuInfo_{};
     bool vistaUltima_ = false;
+    bool domandaAperta_ = false;
+    int pausaFerma_ = -1;
     int fuoco_ = 0;
     int interaDaTastiera_ = 0;
 };

@@ -22,10 +22,13 @@ public:
     };
     std::vector<Domanda> domande;
     std::deque<Risposta> risposte; // answers in order; Ok or the default when empty
+    // Runs while the box is up, before it is answered (a real box runs the event loop).
+    std::function<void()> durante;
 
     Risposta chiedi(QWidget*, const QString& testo, const QString& titolo, Icona icona, bool siNo,
                     Risposta predefinita) override {
         domande.push_back({testo, titolo, icona, siNo, predefinita});
+        if (durante) durante();
         if (risposte.empty()) return siNo ? predefinita : Risposta::Ok;
         const Risposta r = risposte.front();
         risposte.pop_front();
