@@ -120,8 +120,8 @@ void Tavolo::costruisciElementi() {
         e.allineamento = etichette[n - 1].al | Qt::AlignVCenter;
         // The top seat's name is in the system's own label colour, the others in black.
         if (n == 3)
-            e.coloreTesto = QApplication::palette("QLabel").color(QPalette::Active,
-                                                                  QPalette::WindowText);
+            e.coloreTesto =
+                QApplication::palette("QLabel").color(QPalette::Active, QPalette::WindowText);
         label_[n] = s.aggiungi(e);
     }
     for (int k = 11; k <= 40; ++k)
@@ -363,7 +363,9 @@ void Tavolo::FermaTimer(int n) {
 // the table takes input again. The refused card's flash and the hint are not held: they only
 // restore or lift a card of the hand, which takes no input while the table is covered.
 
-bool Tavolo::coperto() const { return !isEnabled() || domandaAperta_; }
+bool Tavolo::coperto() const {
+    return !isEnabled() || domandaAperta_;
+}
 
 void Tavolo::aggiornaPausa() {
     if (coperto()) {

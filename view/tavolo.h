@@ -114,7 +114,7 @@ protected:
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     void costruisciElementi();
     void costruisciMenu();
     void muovi(int id, Geometria::Punto a, Geometria::Punto b);

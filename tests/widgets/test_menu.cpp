@@ -70,7 +70,8 @@ protected:
     QPoint centro(int id) { return t().superficie()->rettangolo(id).center(); }
     void giocaLegale() {
         QTest::mouseClick(t().superficie(), Qt::LeftButton, {},
-                          t().superficie()->rettangolo(t().carta(legale())).topLeft() + QPoint(8, 40));
+                          t().superficie()->rettangolo(t().carta(legale())).topLeft() +
+                              QPoint(8, 40));
     }
 
     // The windows that cover the table, each opened and closed the way its user would.

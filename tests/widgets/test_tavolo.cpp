@@ -14,9 +14,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -157,7 +157,8 @@ TEST_F(Gioco, RigaDiStatoLeggibileATavoloDisabilitato) {
         const QImage img = t().panel1()->grab().toImage();
         int minimo = 255;
         for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) minimo = std::min(minimo, qGray(img.pixel(x, y)));
+            for (int x = 0; x < img.width(); ++x)
+                minimo = std::min(minimo, qGray(img.pixel(x, y)));
         return minimo;
     };
     t().Stato(" Situazione partita.");
@@ -193,7 +194,8 @@ TEST(TavoloSolo, EtichettaInAltoColColoreDelleEtichette) {
     Tavolo t(m, d, r);
     QApplication::setPalette(prima, "QLabel");
     EXPECT_EQ(t.superficie()->elemento(t.etichetta(3)).coloreTesto, QColor(10, 20, 200));
-    for (int s : {1, 2, 4}) EXPECT_EQ(t.superficie()->elemento(t.etichetta(s)).coloreTesto, QColor(Qt::black));
+    for (int s : {1, 2, 4})
+        EXPECT_EQ(t.superficie()->elemento(t.etichetta(s)).coloreTesto, QColor(Qt::black));
 }
 
 TEST_F(Gioco, AreaDelTavolo) {
