@@ -367,6 +367,11 @@ bool Tavolo::coperto() const {
     return !isEnabled() || domandaAperta_;
 }
 
+int Tavolo::pausaRestante() const {
+    if (pausaFerma_ >= 0) return pausaFerma_;
+    return timer1_.isActive() ? std::max(0, timer1_.remainingTime()) : -1;
+}
+
 void Tavolo::aggiornaPausa() {
     if (coperto()) {
         if (!timer1_.isActive()) return;

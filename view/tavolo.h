@@ -78,9 +78,11 @@ public:
     void CompattaMano();
     // The table takes the focus (on "Continua" while the last trick is in view).
     void prendiFuoco();
-    // The end-of-trick pause held while a window covers the table: the milliseconds it still
-    // has to run, or -1 when no pause is held.
-    int pausaRestante() const { return pausaFerma_; }
+    // The milliseconds the end-of-trick pause still has to run, whether it is running or held
+    // while a window covers the table; -1 when no pause is pending.
+    int pausaRestante() const;
+    // The pause is pending but held: a window covers the table.
+    bool pausaTrattenuta() const { return pausaFerma_ >= 0; }
     // A window covers the table: it is disabled, or the new-game question is up.
     bool coperto() const;
     // The hand card the keyboard's focus mark is on (0 none); the mark shows only once

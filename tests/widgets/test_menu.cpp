@@ -334,6 +334,7 @@ TEST_F(Menu, LaPausaAspettaSottoUnaFinestra) {
         const auto presa = m().CarteInTavola;
         EXPECT_TRUE(t().coperto());
         EXPECT_FALSE(t().timer(1).isActive());
+        EXPECT_TRUE(t().pausaTrattenuta());
         resto = t().pausaRestante();
         EXPECT_GE(resto, 0);
         EXPECT_LE(resto, 300 + 5); // the timer's own rounding
@@ -345,9 +346,9 @@ TEST_F(Menu, LaPausaAspettaSottoUnaFinestra) {
     // Once the table takes input again the pause runs what was left of it.
     const auto dopo = [&] {
         EXPECT_FALSE(t().coperto());
-        EXPECT_EQ(t().pausaRestante(), -1);
+        EXPECT_FALSE(t().pausaTrattenuta());
         EXPECT_TRUE(t().timer(1).isActive());
-        EXPECT_LE(t().timer(1).remainingTime(), resto + 5);
+        EXPECT_LE(t().pausaRestante(), resto + 5);
         ASSERT_TRUE(aspettaGiocatore());
         EXPECT_GT(ritmo.posizioni, posizioni);
     };
