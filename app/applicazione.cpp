@@ -76,6 +76,8 @@ void Applicazione::avvia() {
     collega();
     finestre::centerOnScreen(tavolo_.get());
     tavolo_->show();
+    // Again once shown, now that the window manager's border is known.
+    finestre::centerOnScreen(tavolo_.get());
 
     EsitoFile lettura;
     if (QFileInfo::exists(fileImpostazioni()))
@@ -99,6 +101,7 @@ void Applicazione::avvia() {
 
     finestre::centerOnScreen(nomegioc_.get());
     nomegioc_->show();
+    finestre::centerOnScreen(nomegioc_.get());
     nomegioc_->raise();
     nomegioc_->activateWindow();
     nomegioc_->nome1()->setFocus();
@@ -118,8 +121,11 @@ void Applicazione::applicaOpzioni() {
 void Applicazione::confermaNome() {
     imp.Nome[1] = nomegioc_->nome1()->text().toStdString();
     applicaOpzioni();
-    tavolo_->AbilitaTavolo(true);
+    // Enabled, then the name entry goes, then the focus: given while the name entry is still
+    // up, a window manager may lose it as the entry disappears.
+    tavolo_->setEnabled(true);
     nomegioc_->hide();
+    tavolo_->prendiFuoco();
     tavolo_->impostaNomi(imp.Nome);
     partitaIniziata_ = true;
     if (riprendiPartita()) return;

@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Scansapunti"));
+    // Standard buttons and pickers read as on an Italian desktop ("Sì", "No"); without
+    // Qt's translations installed they stay in English.
+    finestre::loadQtTranslations();
     QApplication::setApplicationVersion(QStringLiteral(SCANSAPUNTI_VERSIONE));
     // The launcher matches the running window to our menu entry and shows its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SCANSAPUNTI_ID));

@@ -105,8 +105,10 @@ void NuovaPartitaConMazzo(Modulo& m, Schermo& s, const std::array<int, 40>& codi
 }
 
 void OkTabella(Modulo& m, Schermo& s) {
-    s.AbilitaTavolo(true);
+    // The sheet goes before the table takes the focus back, or a window manager may hand the
+    // focus elsewhere as the sheet disappears.
     s.NascondiTabella();
+    s.AbilitaTavolo(true);
     if (m.SoloVisione) {
         // Only looked at from the menu: the hand goes on where it was.
         m.SoloVisione = false;

@@ -15,6 +15,7 @@ PACCHETTI=(
   libxcb1-dev               # the start-up timer of scripts/benchmark.sh
   # the Debian package (scripts/pacchetto.sh) and its checks
   dpkg-dev lintian appstream desktop-file-utils
+  qt6-translations-l10n     # Qt's own Italian texts (standard buttons, file pickers)
 )
 
 mancanti=()

@@ -621,6 +621,8 @@ void Opzioni::mostraPagina(int pagina) {
     pagine_->setCurrentIndex(std::clamp(pagina, 1, 4) - 1);
     finestre::centerOnScreen(this);
     show();
+    // Again once shown, now that the window manager's border is known.
+    finestre::centerOnScreen(this);
     raise();
     activateWindow();
     QWidget* primo = nullptr;

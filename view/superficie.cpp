@@ -73,7 +73,11 @@ int Superficie::elementoA(QPointF p) const {
     for (auto it = ordine_.rbegin(); it != ordine_.rend(); ++it) {
         const Elemento& e = elemento(*it);
         if (!e.visibile || !e.abilitato || e.tipo == Tipo::Forma) continue;
-        if (rettangoloEsatto(*it).contains(p)) return *it;
+        // The item's own pixels only: a rectangle's right and bottom edges lie just past
+        // its last column and row.
+        const QRectF r = rettangoloEsatto(*it);
+        if (p.x() >= r.left() && p.x() < r.right() && p.y() >= r.top() && p.y() < r.bottom())
+            return *it;
     }
     return -1;
 }

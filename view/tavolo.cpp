@@ -5,8 +5,10 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -39,19 +41,30 @@ Tavolo::Tavolo(Modulo& m, Dialoghi& dialoghi, Ritmo& ritmo, QWidget* parent)
     // A frame keeps the dialogs' face colour; the status line inside it is transparent.
     finestre::setBackground(frame1_, QColor(192, 192, 192));
     panel1_ = new QLabel(frame1_);
-    panel1_->setGeometry(4, 8 - 3, 529, 15);
+    panel1_->setGeometry(4, 8, 529, 15);
     finestre::makePlainText(panel1_);
     panel1_->setFont(finestre::sansFont(8.25));
     panel1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    {
+        // The status line stays readable while a window covers the disabled table: it
+        // says " Situazione partita." under the score sheet.
+        QPalette p = panel1_->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText,
+                   p.color(QPalette::Active, QPalette::WindowText));
+        panel1_->setPalette(p);
+    }
 
     continua_ = new QPushButton(QStringLiteral("&Continua"), superficie_);
     continua_->setGeometry(232, 232, 73, 29);
     continua_->setFont(finestre::sansFont(8.25));
     continua_->hide();
+    continua_->installEventFilter(this);
     connect(continua_, &QPushButton::clicked, this, &Tavolo::comandoContinua);
 
     for (QTimer* t : {&timer1_, &timer2_, &timer3_}) t->setSingleShot(true);
     timer1_.setInterval(1000);
+    // The pause is a length the player sees; a held pause resumes with what was left of it.
+    timer1_.setTimerType(Qt::PreciseTimer);
     timer2_.setInterval(200);
     timer3_.setInterval(100);
     connect(&timer1_, &QTimer::timeout, this, [this] { TickTimer1(m_, *this); });
@@ -106,6 +119,10 @@ void Tavolo::costruisciElementi() {
         e.visibile = true;
         e.font = finestre::sansFont(8.25, true);
         e.allineamento = etichette[n - 1].al | Qt::AlignVCenter;
+        // The top seat's name is in the system's own label colour, the others in black.
+        if (n == 3)
+            e.coloreTesto =
+                QApplication::palette("QLabel").color(QPalette::Active, QPalette::WindowText);
         label_[n] = s.aggiungi(e);
     }
     for (int k = 11; k <= 40; ++k)
@@ -386,11 +403,54 @@ void Tavolo::Stato(std::string_view testo) {
 }
 
 void Tavolo::AvviaTimer(int n) {
-    if (n == 1) timer1_.setInterval(m_.IntervalloPausa > 0 ? m_.IntervalloPausa : 1000);
+    if (n == 1) {
+        timer1_.setInterval(m_.IntervalloPausa > 0 ? m_.IntervalloPausa : 1000);
+        if (coperto()) {
+            pausaFerma_ = timer1_.interval();
+            return;
+        }
+    }
     timer(n).start();
 }
 
-void Tavolo::FermaTimer(int n) { timer(n).stop(); }
+void Tavolo::FermaTimer(int n) {
+    timer(n).stop();
+    if (n == 1) pausaFerma_ = -1;
+}
+
+// --- The end-of-trick pause under another window -------------------------------------------
+//
+// While a window covers the table (the table is disabled under the score sheet, the options,
+// the About box or the statistics, or the new-game question is up) the end-of-trick pause
+// waits: no trick is collected and no card played behind it. It runs what was left of it once
+// the table takes input again. The refused card's flash and the hint are not held: they only
+// restore or lift a card of the hand, which takes no input while the table is covered.
+
+bool Tavolo::coperto() const {
+    return !isEnabled() || domandaAperta_;
+}
+
+int Tavolo::pausaRestante() const {
+    if (pausaFerma_ >= 0) return pausaFerma_;
+    return timer1_.isActive() ? std::max(0, timer1_.remainingTime()) : -1;
+}
+
+void Tavolo::aggiornaPausa() {
+    if (coperto()) {
+        if (!timer1_.isActive()) return;
+        pausaFerma_ = std::max(0, timer1_.remainingTime());
+        timer1_.stop();
+    } else if (pausaFerma_ >= 0) {
+        const int resto = pausaFerma_;
+        pausaFerma_ = -1;
+        timer1_.start(resto);
+    }
+}
+
+void Tavolo::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange) aggiornaPausa();
+}
 
 void Tavolo::Suona(std::string_view percorso) {
     if (collegamenti.suona) collegamenti.suona(percorso);
@@ -400,10 +460,16 @@ void Tavolo::AbilitaUltimaMano(bool abilitata) { menuPartita_[3]->setEnabled(abi
 
 void Tavolo::AbilitaTavolo(bool abilitato) {
     setEnabled(abilitato);
-    if (abilitato) {
-        activateWindow();
+    if (abilitato) prendiFuoco();
+}
+
+void Tavolo::prendiFuoco() {
+    activateWindow();
+    // With the last trick in view the focus is on "Continua", so the keyboard closes it.
+    if (vistaUltima_)
+        continua_->setFocus();
+    else
         superficie_->setFocus();
-    }
 }
 
 void Tavolo::MostraEtichette(bool visibili) {
@@ -560,11 +626,18 @@ void Tavolo::tasto(int tasto, bool premuto, bool ripetuto) {
 // --- Menu commands ---------------------------------------------------------------------------
 
 void Tavolo::comandoNuovaPartita() {
-    if (!isEnabled()) return;
+    if (!isEnabled() || domandaAperta_) return;
+    // The question covers the table: the hand waits until it is answered.
+    domandaAperta_ = true;
+    aggiornaPausa();
     const auto r = dialoghi_.chiedi(this, QStringLiteral("Abbandonare la partita in corso?"),
                                     QStringLiteral(" Nuova partita"), Dialoghi::Icona::Avviso,
                                     true, Dialoghi::Risposta::No);
-    if (r != Dialoghi::Risposta::Si) return;
+    domandaAperta_ = false;
+    if (r != Dialoghi::Risposta::Si) {
+        aggiornaPausa();
+        return;
+    }
     comandoContinua();
     NuovaPartitaDaMenu(m_, *this);
 }
@@ -609,7 +682,27 @@ void Tavolo::vistaUltima(bool aperta) {
     s.update();
 }
 
+bool Tavolo::eventFilter(QObject* o, QEvent* e) {
+    // "Continua" has the focus while the last trick is in view: Enter closes the view as
+    // Space does.
+    if (o == continua_ && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (!k->isAutoRepeat()) continua_->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
 void Tavolo::closeEvent(QCloseEvent* e) {
+    // A table under another window takes no input, its close box included: the close would
+    // save and quit behind the window (behind the name entry, before the settings are even
+    // confirmed).
+    if (coperto()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     if (collegamenti.esci) collegamenti.esci();
 }

@@ -82,6 +82,15 @@ public:
     void comandoUltimaMano();
     void comandoContinua();
     void CompattaMano();
+    // The table takes the focus (on "Continua" while the last trick is in view).
+    void prendiFuoco();
+    // The milliseconds the end-of-trick pause still has to run, whether it is running or held
+    // while a window covers the table; -1 when no pause is pending.
+    int pausaRestante() const;
+    // The pause is pending but held: a window covers the table.
+    bool pausaTrattenuta() const { return pausaFerma_ >= 0; }
+    // A window covers the table: it is disabled, or the new-game question is up.
+    bool coperto() const;
     // The hand card the keyboard's focus mark is on (0 none); the mark shows only once
     // the keyboard has been used.
     int cartaFocalizzata() const { return fuoco_; }
@@ -110,8 +119,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     void costruisciElementi();
     void costruisciMenu();
     void muovi(int id, Geometria::Punto a, Geometria::Punto b);
@@ -124,6 +135,7 @@ private:
     void mettiSegno(int k);
     void vistaUltima(bool aperta);
     void ridisegna();
+    void aggiornaPausa();
 
     Modulo& m_;
     Dialoghi& dialoghi_;
@@ -140,6 +152,8 @@ private:
     Vettore<QAction*, 1, 4> menuOpzioni_{};
     Vettore<QAction*, 1, 2> menuInfo_{};
     bool vistaUltima_ = false;
+    bool domandaAperta_ = false;
+    int pausaFerma_ = -1;
     int fuoco_ = 0;
     int interaDaTastiera_ = 0;
 };

@@ -69,6 +69,30 @@ protected:
     }
     void premiDestro(QPoint p) { QTest::mouseClick(t().superficie(), Qt::RightButton, {}, p); }
     QPoint centro(int id) { return t().superficie()->rettangolo(id).center(); }
+    void giocaLegale() {
+        QTest::mouseClick(t().superficie(), Qt::LeftButton, {},
+                          t().superficie()->rettangolo(t().carta(legale())).topLeft() +
+                              QPoint(8, 40));
+    }
+
+    // The windows that cover the table, each opened and closed the way its user would.
+    struct Finestra {
+        const char* nome;
+        std::function<void()> apri, chiudi;
+    };
+    std::vector<Finestra> finestreSopra() {
+        ripristinaOpzioni();
+        return {
+            {"options", [this] { t().menuOpzioni(1)->trigger(); },
+             [this] { QTest::mouseClick(app->opzioni()->Command1(), Qt::LeftButton); }},
+            {"score sheet", [this] { t().menuPartita(2)->trigger(); },
+             [this] { QTest::mouseClick(app->tabella()->command1(), Qt::LeftButton); }},
+            {"About", [this] { t().menuInfo(1)->trigger(); },
+             [this] { QTest::keyClick(app->regole(), Qt::Key_Return); }},
+            {"statistics", [this] { t().menuInfo(2)->trigger(); },
+             [this] { QTest::mouseClick(app->statistiche()->command1(), Qt::LeftButton); }},
+        };
+    }
 };
 
 } // namespace
@@ -245,7 +269,8 @@ TEST_F(Menu, OpzioniChiuseArrivanoAlGioco) {
 }
 
 TEST_F(Menu, OpzioniChiuseDopoIlPunteggioLascianoLaTabella) {
-    // The options opened during the last trick's pause; the hand is scored behind them.
+    // The options opened during the last trick's pause: the hand waits behind them, and is
+    // scored once they close.
     ripristinaOpzioni();
     m().IntervalloPausa = 50;
     for (int presa = 0; presa < 10; ++presa) {
@@ -254,8 +279,12 @@ TEST_F(Menu, OpzioniChiuseDopoIlPunteggioLascianoLaTabella) {
                           t().superficie()->rettangolo(t().carta(legale())).topLeft() + QPoint(8, 40));
     }
     t().menuOpzioni(1)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->tabella()->isVisible(); }, Attesa));
+    QTest::qWait(150);
+    EXPECT_FALSE(app->tabella()->isVisible());
+    EXPECT_EQ(m().NumeroMano, 0);
     QTest::mouseClick(app->opzioni()->Command1(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->tabella()->isVisible(); }, Attesa));
+    EXPECT_FALSE(app->opzioni()->isVisible());
     EXPECT_FALSE(t().isEnabled());
     EXPECT_TRUE(app->tabella()->isEnabled());
     QTest::mouseClick(app->tabella()->command1(), Qt::LeftButton);
@@ -329,4 +358,111 @@ TEST(GiocoInstallato, ImpostazioniNellaCartellaDellUtente) {
     di_nuovo.avvia();
     EXPECT_EQ(di_nuovo.nomegioc()->nome1()->text(), "Pacco");
     EXPECT_TRUE(dialoghi.domande.empty());
+}
+
+TEST_F(Menu, LaPausaAspettaSottoUnaFinestra) {
+    int posizioni = 0;
+    int resto = -1;
+    // A legal card closes the trick and starts the pause.
+    const auto inizia = [&] {
+        ASSERT_TRUE(aspettaGiocatore());
+        m().IntervalloPausa = 300;
+        giocaLegale();
+        ASSERT_TRUE(t().timer(1).isActive());
+        posizioni = ritmo.posizioni;
+    };
+    // With the window up: the pause is held, and longer than it no card is collected or
+    // played behind the window.
+    const auto sotto = [&] {
+        const auto presa = m().CarteInTavola;
+        EXPECT_TRUE(t().coperto());
+        EXPECT_FALSE(t().timer(1).isActive());
+        EXPECT_TRUE(t().pausaTrattenuta());
+        resto = t().pausaRestante();
+        EXPECT_GE(resto, 0);
+        EXPECT_LE(resto, 300 + 5); // the timer's own rounding
+        QTest::qWait(400);
+        EXPECT_EQ(ritmo.posizioni, posizioni);
+        EXPECT_EQ(m().CarteInTavola, presa);
+        EXPECT_FALSE(app->tabella()->isVisible() && !m().SoloVisione);
+    };
+    // Once the table takes input again the pause runs what was left of it.
+    const auto dopo = [&] {
+        EXPECT_FALSE(t().coperto());
+        EXPECT_FALSE(t().pausaTrattenuta());
+        EXPECT_TRUE(t().timer(1).isActive());
+        EXPECT_LE(t().pausaRestante(), resto + 5);
+        ASSERT_TRUE(aspettaGiocatore());
+        EXPECT_GT(ritmo.posizioni, posizioni);
+    };
+    for (const Finestra& f : finestreSopra()) {
+        SCOPED_TRACE(f.nome);
+        inizia();
+        f.apri();
+        sotto();
+        f.chiudi();
+        dopo();
+    }
+    SCOPED_TRACE("new-game question, answered No");
+    inizia();
+    dialoghi.risposte = {Dialoghi::Risposta::No};
+    dialoghi.durante = sotto;
+    t().comandoNuovaPartita();
+    dialoghi.durante = nullptr;
+    EXPECT_EQ(dialoghi.domande.size(), 1U);
+    dopo();
+}
+
+TEST_F(Menu, IlTavoloCopertoNonSiChiude) {
+    const QString file = cartella.filePath("scansapunti.ini");
+    for (const Finestra& f : finestreSopra()) {
+        SCOPED_TRACE(f.nome);
+        f.apri();
+        ASSERT_FALSE(t().isEnabled());
+        EXPECT_FALSE(t().close());
+        EXPECT_TRUE(t().isVisible());
+        EXPECT_EQ(terminato, 0);
+        EXPECT_FALSE(QFile::exists(file));
+        f.chiudi();
+        ASSERT_TRUE(t().isEnabled());
+    }
+    dialoghi.risposte = {Dialoghi::Risposta::No};
+    dialoghi.durante = [&] { EXPECT_FALSE(t().close()); };
+    t().comandoNuovaPartita();
+    EXPECT_EQ(terminato, 0);
+    EXPECT_FALSE(QFile::exists(file));
+    // Uncovered, the close box saves and ends the program.
+    EXPECT_TRUE(t().close());
+    EXPECT_EQ(terminato, 1);
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(Menu, InvioChiudeLaVistaDellUltimaMano) {
+    giocaLegale();
+    ASSERT_TRUE(aspettaGiocatore());
+    const struct {
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+    } tasti[] = {{Qt::Key_Return, Qt::NoModifier},
+                 {Qt::Key_Enter, Qt::KeypadModifier},
+                 {Qt::Key_Space, Qt::NoModifier}};
+    for (const auto& k : tasti) {
+        SCOPED_TRACE(k.tasto);
+        premiTasto(Qt::Key_F5);
+        ASSERT_TRUE(t().continua()->isVisible());
+        EXPECT_EQ(t().focusWidget(), t().continua());
+        QTest::keyClick(t().continua(), k.tasto, k.modificatori);
+        EXPECT_FALSE(t().continua()->isVisible());
+    }
+    // A window opened and closed over the view gives the focus back to "Continua".
+    premiTasto(Qt::Key_F5);
+    for (const Finestra& f : finestreSopra()) {
+        SCOPED_TRACE(f.nome);
+        f.apri();
+        f.chiudi();
+        ASSERT_TRUE(t().continua()->isVisible());
+        EXPECT_EQ(t().focusWidget(), t().continua());
+    }
+    QTest::keyClick(t().focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(t().continua()->isVisible());
 }

@@ -3,6 +3,7 @@
 #include "applicazione.h"
 #include "nomegioc.h"
 #include "notazione.h"
+#include "opzioni.h"
 #include "partita.h"
 #include "statistiche.h"
 #include "supporto_qt.h"
@@ -10,15 +11,21 @@
 #include "tavolo.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -202,6 +209,91 @@ TEST(CartellaDelProgramma, InCirillicoSiRileggeIntera) {
         EXPECT_EQ(QString::fromStdString(app.imp.FileSuoni[1][k]), QDir::toNativeSeparators(cartella));
     EXPECT_EQ(QString::fromStdString(app.m.Suono[0]),
               QDir::toNativeSeparators(cartella) + QStringLiteral("/s_0__.wav"));
+}
+
+TEST_F(Gioco, IlTavoloSottoIlNomeNonSiChiude) {
+    // The table's close box behind the name entry does nothing; only the entry's own ends
+    // the program, writing nothing.
+    EXPECT_FALSE(t().close());
+    EXPECT_TRUE(t().isVisible());
+    EXPECT_FALSE(terminato);
+    EXPECT_FALSE(QFile::exists(cartella.filePath("scansapunti.ini")));
+    EXPECT_TRUE(app->nomegioc()->isVisible());
+    app->nomegioc()->close();
+    EXPECT_TRUE(terminato);
+    EXPECT_FALSE(QFile::exists(cartella.filePath("scansapunti.ini")));
+}
+
+TEST_F(Gioco, FinestreCentrateSulloSchermo) {
+    // Each on its real outer size: the table once its layout has given it its one size.
+    const auto centrata = [](QWidget* w) {
+        const QRect schermo = w->screen()->geometry();
+        const QRect fuori = w->frameGeometry();
+        EXPECT_LE(std::abs(fuori.center().x() - schermo.center().x()), 1) << fuori.x();
+        EXPECT_LE(std::abs(fuori.center().y() - schermo.center().y()), 1) << fuori.y();
+    };
+    EXPECT_EQ(t().width(), 539);
+    {
+        SCOPED_TRACE("table");
+        centrata(&t());
+    }
+    {
+        SCOPED_TRACE("name entry");
+        centrata(app->nomegioc());
+    }
+    conferma();
+    t().menuOpzioni(2)->trigger();
+    ASSERT_TRUE(app->opzioni()->isVisible());
+    SCOPED_TRACE("options");
+    centrata(app->opzioni());
+}
+
+TEST_F(Gioco, RigaDiStatoLeggibileATavoloDisabilitato) {
+    EXPECT_EQ(t().panel1()->geometry(), QRect(4, 8, 529, 15));
+    // The darkest pixel of the text, as drawn on the enabled and on the disabled table.
+    const auto inchiostro = [&] {
+        const QImage img = t().panel1()->grab().toImage();
+        int minimo = 255;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                minimo = std::min(minimo, qGray(img.pixel(x, y)));
+        return minimo;
+    };
+    t().Stato(" Situazione partita.");
+    t().AbilitaTavolo(true);
+    const int abilitato = inchiostro();
+    t().AbilitaTavolo(false);
+    EXPECT_EQ(inchiostro(), abilitato);
+    EXPECT_LT(abilitato, 64);
+}
+
+TEST_F(Gioco, UnaCartaPrendeIClickSoloSuiSuoiPixel) {
+    conferma();
+    const Superficie* s = t().superficie();
+    const QRect r = s->rettangolo(t().carta(10));
+    const int cx = r.center().x();
+    const int cy = r.center().y();
+    EXPECT_EQ(s->elementoA(QPointF(r.right(), cy)), t().carta(10));
+    EXPECT_EQ(s->elementoA(QPointF(cx, r.bottom())), t().carta(10));
+    EXPECT_EQ(s->elementoA(QPointF(r.left(), r.top())), t().carta(10));
+    EXPECT_NE(s->elementoA(QPointF(r.right() + 1, cy)), t().carta(10));
+    EXPECT_NE(s->elementoA(QPointF(cx, r.bottom() + 1)), t().carta(10));
+}
+
+TEST(TavoloSolo, EtichettaInAltoColColoreDelleEtichette) {
+    // The top seat's name takes the system's label colour; the others stay black.
+    const QPalette prima = QApplication::palette("QLabel");
+    QPalette p = prima;
+    p.setColor(QPalette::WindowText, QColor(10, 20, 200));
+    QApplication::setPalette(p, "QLabel");
+    Modulo m;
+    DialoghiFinti d;
+    RitmoContato r;
+    Tavolo t(m, d, r);
+    QApplication::setPalette(prima, "QLabel");
+    EXPECT_EQ(t.superficie()->elemento(t.etichetta(3)).coloreTesto, QColor(10, 20, 200));
+    for (int s : {1, 2, 4})
+        EXPECT_EQ(t.superficie()->elemento(t.etichetta(s)).coloreTesto, QColor(Qt::black));
 }
 
 TEST_F(Gioco, AreaDelTavolo) {

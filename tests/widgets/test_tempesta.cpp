@@ -124,6 +124,10 @@ public:
         const bool sopra = app_->tabella()->isVisible() || app_->statistiche()->isVisible() ||
                            app_->opzioni()->isVisible() || app_->regole() != nullptr;
         if (!t.isEnabled() && !sopra) err += "the table is disabled with no window over it; ";
+        if (t.coperto() && t.timer(1).isActive())
+            err += "the end-of-trick pause runs behind a window; ";
+        if (!t.coperto() && t.pausaTrattenuta())
+            err += "the end-of-trick pause is held with no window over the table; ";
         if (t.isEnabled() && m.Occupato && !t.timer(1).isActive() && !t.timer(2).isActive() &&
             !app_->tabella()->isVisible())
             err += "the table waits for nothing and takes no card; ";

@@ -3,9 +3,12 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cmath>
@@ -42,8 +45,16 @@ void centerOnScreen(QWidget* w) {
     QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->geometry();
+    // A window not shown yet has its default size until its layout has run: run it now, so
+    // that the size is the one the window will open with.
+    if (!w->isVisible()) {
+        w->ensurePolished();
+        if (QLayout* l = w->layout()) l->activate();
+    }
+    // The outer frame as far as it is known: the border the window manager adds is known
+    // once the window has been shown, and kept while it is hidden.
     QSize outer = w->frameGeometry().size();
-    if (!w->isVisible() || outer.isEmpty()) outer = w->size();
+    if (outer.isEmpty()) outer = w->size();
     w->move(area.left() + (area.width() - outer.width()) / 2,
             area.top() + (area.height() - outer.height()) / 2);
 }
@@ -69,6 +80,18 @@ void setBackground(QWidget* w, const QColor& c) {
     p.setColor(QPalette::Window, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+bool loadQtTranslations(const QString& folder) {
+    auto* traduttore = new QTranslator(QCoreApplication::instance());
+    const QString cartella =
+        folder.isNull() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    if (!traduttore->load(QStringLiteral("qtbase_it"), cartella)) {
+        delete traduttore;
+        return false;
+    }
+    QCoreApplication::installTranslator(traduttore);
+    return true;
 }
 
 } // namespace finestre

@@ -31,6 +31,12 @@ std::int32_t toColourValue(const QColor& c);
 // Top-left so that the window's outer frame sits in the middle of its screen.
 void centerOnScreen(QWidget* w);
 
+// Qt's own texts (standard buttons, file pickers) in Italian, from qtbase_it in the given
+// folder (by default the one Qt was installed with). Call it once the application exists
+// and before the first window. Without the file the English texts stay and it returns
+// false.
+bool loadQtTranslations(const QString& folder = QString());
+
 // The dialogs' sans serif at the given point size, expressed in pixels at 96 dpi so that
 // text keeps fitting its fixed-size controls on screens that report another DPI.
 QFont sansFont(double points, bool bold = false);
