@@ -59,6 +59,8 @@ Nomegioc::Nomegioc(QWidget* parent)
     finestre::place(nome1_, 1440, 375, 970, 285);
     nome1_->setMaxLength(8);
     nome1_->installEventFilter(this);
+    // The label names the field to screen readers. Its text has no "&", so it adds no key.
+    label1->setBuddy(nome1_);
 
     command1_ = new QPushButton(QStringLiteral("O&K"), frame2);
     finestre::place(command1_, 2650, 360, 1000, 480);

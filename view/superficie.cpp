@@ -50,6 +50,18 @@ void Superficie::setSegno(int id) {
     if (id == segno_) return;
     segno_ = id;
     update();
+    AnnunciaFuoco(*this);
+}
+
+void Superficie::clicca(int id) {
+    if (id < 0 || id >= static_cast<int>(elementi_.size()) || !isEnabled()) return;
+    const Elemento& e = elemento(id);
+    if (!e.visibile || !e.abilitato || e.tipo == Tipo::Forma) return;
+    premutoId_ = id;
+    premutoAttivo_ = true;
+    emit premuto(id, 1);
+    premutoAttivo_ = false;
+    emit rilasciato(id, 1);
 }
 
 void Superficie::setColoreTavolo(const QColor& c) {
@@ -117,6 +129,8 @@ void Superficie::paintEvent(QPaintEvent* ev) {
         p.setPen(QPen(QColor(255, 200, 0), 3.0));
         p.drawRoundedRect(rettangoloEsatto(segno_).adjusted(-2.5, -2.5, 2.5, 2.5), 7.0, 7.0);
     }
+    // Whatever changed is painted now: screen readers hear of it at the same moment.
+    AnnunciaCambiamenti(*this);
 }
 
 void Superficie::premi(QMouseEvent* e) {
