@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "statistiche.h"
 
+#include "accessibilepunti.h"
 #include "finestre.h"
 
 #include <QCloseEvent>
@@ -54,6 +55,7 @@ void Barra::paintEvent(QPaintEvent*) {
 }
 
 Statistiche::Statistiche(Modulo& m, QWidget* parent) : QWidget(parent), m_(m) {
+    InstallaAccessibilitaPunti();
     setObjectName(QStringLiteral("Statistiche"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -54,7 +54,6 @@ class Prova:
     def __init__(self, gioco):
         self.gioco = gioco
         self.processi = []  # (Popen or pid, whole process group)
-        self.pid_bus = None
         self.lavoro = tempfile.mkdtemp()
         self.eventi = []
 
@@ -70,10 +69,18 @@ class Prova:
         xvfb, display = avvia_xvfb(env)
         self.processi.append((xvfb, False))
         env["DISPLAY"] = display
-        uscita = subprocess.run(["dbus-launch", "--sh-syntax"], env=env, capture_output=True,
-                                text=True, timeout=ATTESA, check=True).stdout
-        indirizzo = re.search(r"DBUS_SESSION_BUS_ADDRESS='([^']*)'", uscita).group(1)
-        self.pid_bus = int(re.search(r"DBUS_SESSION_BUS_PID=(\d+)", uscita).group(1))
+        # The session bus as a child of ours (not daemonised), so that it is reaped.
+        lettura, scrittura = os.pipe()
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork",
+                                "--print-address=%d" % scrittura],
+                               pass_fds=(scrittura,), env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        os.close(scrittura)
+        self.processi.append((bus, False))
+        with os.fdopen(lettura) as f:
+            indirizzo = f.readline().strip()
+        if not indirizzo:
+            errore("the session bus did not start")
         env["DBUS_SESSION_BUS_ADDRESS"] = indirizzo
         # The bus launcher and what it starts (the accessibility bus, the registry) in a
         # process group of their own, stopped together at the end.
@@ -110,11 +117,6 @@ class Prova:
                     os.killpg(p.pid, signal.SIGKILL) if gruppo else p.kill()
                 except ProcessLookupError:
                     pass
-        if self.pid_bus:
-            try:
-                os.kill(self.pid_bus, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
         shutil.rmtree(self.lavoro, ignore_errors=True)
 
     # --- waiting on AT-SPI ------------------------------------------------------------------
@@ -352,7 +354,7 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    for programma in ("Xvfb", "dbus-launch", "xdotool", "/usr/libexec/at-spi-bus-launcher"):
+    for programma in ("Xvfb", "dbus-daemon", "xdotool", "/usr/libexec/at-spi-bus-launcher"):
         if not shutil.which(programma):
             print("missing %s: run scripts/installa-dipendenze.sh" % programma)
             return 1
