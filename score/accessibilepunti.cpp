@@ -126,12 +126,14 @@ public:
     explicit GrigliaFoglio(QWidget* t) : Foglia(t) {}
 
     QAccessibleInterface* parent() const override {
-        return finestra_ ? QAccessible::queryAccessibleInterface(finestra_.data()) : nullptr;
+        if (!finestra_) return nullptr;
+        return QAccessible::queryAccessibleInterface(
+            ComeTabella(finestra_)->command1()->parentWidget());
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !finestra_) return {};
-        return finestra_->windowTitle().trimmed();
+        if (t != QAccessible::Name) return {};
+        return QStringLiteral("Punteggio");
     }
     QRect rect() const override {
         if (!finestra_) return {};
@@ -192,14 +194,20 @@ QAccessibleInterface* CellaDi(QWidget* t, int riga, int colonna) {
     return Registrato<CellaFoglio>(t, (riga + 1) * 4 + colonna, riga, colonna);
 }
 
-// The window: the table of scores and the OK button, nothing else.
-class TabellaAccessibile : public QAccessibleWidget {
+// The sheet's frame, named by the window's caption: the table of scores and the OK button,
+// nothing else (the labels that draw the cells stay out).
+class FoglioAccessibile : public QAccessibleWidget {
 public:
-    explicit TabellaAccessibile(QWidget* w) : QAccessibleWidget(w, QAccessible::Dialog) {}
+    explicit FoglioAccessibile(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+    Tabella* tabella() const { return static_cast<Tabella*>(widget()->parentWidget()); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return tabella()->windowTitle().trimmed();
+        return QAccessibleWidget::text(t);
+    }
     int childCount() const override { return 2; }
     QAccessibleInterface* child(int i) const override {
-        if (i == 0) return Griglia(widget());
-        if (i == 1) return QAccessible::queryAccessibleInterface(ComeTabella(widget())->command1());
+        if (i == 0) return Griglia(tabella());
+        if (i == 1) return QAccessible::queryAccessibleInterface(tabella()->command1());
         return nullptr;
     }
     int indexOfChild(const QAccessibleInterface* c) const override {
@@ -218,17 +226,25 @@ public:
 
 Statistiche* ComeStatistiche(QWidget* w) { return static_cast<Statistiche*>(w); }
 
-QAccessibleInterface* Elenco(QWidget* s, int quale);
 QAccessibleInterface* Voce(QWidget* s, int quale, int i);
+
+// The frame that holds the top ten (0) or the games won (1).
+QWidget* Riquadro(QWidget* s, int quale) {
+    return s->findChild<QWidget*>(quale == 0 ? QStringLiteral("Frame2") : QStringLiteral("Frame1"),
+                                  Qt::FindDirectChildrenOnly);
+}
 
 // Elenco 0 is the top ten (rows 1..10), elenco 1 the games won (seats 1..4).
 class VoceStatistiche : public Foglia {
 public:
     VoceStatistiche(QWidget* s, int quale, int i) : Foglia(s), quale_(quale), i_(i) {}
     QAccessibleInterface* parent() const override {
-        return finestra_ ? Elenco(finestra_, quale_) : nullptr;
+        if (!finestra_) return nullptr;
+        return QAccessible::queryAccessibleInterface(Riquadro(finestra_, quale_));
     }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override {
+        return quale_ == 0 ? QAccessible::ListItem : QAccessible::StaticText;
+    }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !finestra_) return {};
         const Statistiche* s = ComeStatistiche(finestra_);
@@ -259,80 +275,63 @@ private:
     int quale_, i_;
 };
 
-class ElencoStatistiche : public Foglia {
+QAccessibleInterface* Voce(QWidget* s, int quale, int i) {
+    return Registrato<VoceStatistiche>(s, 100 * (quale + 1) + i, quale, i);
+}
+
+// The frames of the statistics: "Top 10" is the list of its ten rows; "Partite vinte:"
+// holds the four shares, each with its seat's name, and the OK button.
+class RiquadroStatistiche : public QAccessibleWidget {
 public:
-    ElencoStatistiche(QWidget* s, int quale) : Foglia(s), quale_(quale) {}
-    QAccessibleInterface* parent() const override {
-        return finestra_ ? QAccessible::queryAccessibleInterface(finestra_.data()) : nullptr;
-    }
-    QAccessible::Role role() const override { return QAccessible::List; }
+    RiquadroStatistiche(QWidget* frame, int quale)
+        : QAccessibleWidget(frame, quale == 0 ? QAccessible::List : QAccessible::Grouping),
+          quale_(quale) {}
+    QWidget* statistiche() const { return widget()->parentWidget(); }
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name) return {};
-        return quale_ == 0 ? QStringLiteral("Top 10") : QStringLiteral("Partite vinte:");
+        if (t == QAccessible::Name)
+            return quale_ == 0 ? QStringLiteral("Top 10") : QStringLiteral("Partite vinte:");
+        return QAccessibleWidget::text(t);
     }
-    QRect rect() const override {
-        if (!finestra_) return {};
-        const Statistiche* s = ComeStatistiche(finestra_);
-        return quale_ == 0 ? Globale(s->nome(1)).united(Globale(s->puntialtri(10)))
-                           : Globale(s->percentuale(1)).united(Globale(s->barra(4)));
-    }
-    int childCount() const override { return quale_ == 0 ? 10 : 4; }
+    int childCount() const override { return quale_ == 0 ? 10 : 5; }
     QAccessibleInterface* child(int i) const override {
-        if (i < 0 || i >= childCount() || !finestra_) return nullptr;
-        return Voce(finestra_, quale_, i + 1);
+        if (i < 0 || i >= childCount()) return nullptr;
+        if (quale_ == 1 && i == 4)
+            return QAccessible::queryAccessibleInterface(
+                static_cast<Statistiche*>(statistiche())->command1());
+        return Voce(statistiche(), quale_, i + 1);
     }
     int indexOfChild(const QAccessibleInterface* c) const override {
         for (int i = 0; i < childCount(); ++i)
             if (child(i) == c) return i;
         return -1;
     }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i)->rect().contains(x, y)) return child(i);
+        return nullptr;
+    }
 
 private:
     int quale_;
 };
 
-QAccessibleInterface* Elenco(QWidget* s, int quale) {
-    return Registrato<ElencoStatistiche>(s, quale, quale);
-}
-QAccessibleInterface* Voce(QWidget* s, int quale, int i) {
-    return Registrato<VoceStatistiche>(s, 100 * (quale + 1) + i, quale, i);
-}
-
-class StatisticheAccessibile : public QAccessibleWidget {
-public:
-    explicit StatisticheAccessibile(QWidget* w) : QAccessibleWidget(w, QAccessible::Dialog) {}
-    int childCount() const override { return 3; }
-    QAccessibleInterface* child(int i) const override {
-        if (i == 0 || i == 1) return Elenco(widget(), i);
-        if (i == 2)
-            return QAccessible::queryAccessibleInterface(ComeStatistiche(widget())->command1());
-        return nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* c) const override {
-        for (int i = 0; i < 3; ++i)
-            if (child(i) == c) return i;
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < 3; ++i)
-            if (child(i)->rect().contains(x, y)) return child(i);
-        return nullptr;
-    }
-};
-
 QAccessibleInterface* Fabbrica(const QString& classe, QObject* o) {
     if (!o || !o->isWidgetType()) return nullptr;
-    if (classe == QLatin1String("Tabella"))
-        return new TabellaAccessibile(static_cast<QWidget*>(o));
-    if (classe == QLatin1String("Statistiche"))
-        return new StatisticheAccessibile(static_cast<QWidget*>(o));
+    auto* w = static_cast<QWidget*>(o);
+    QObject* finestra = o->parent();
+    if (classe == QLatin1String("QFrame") && qobject_cast<Tabella*>(finestra) &&
+        o->objectName() == QLatin1String("frame"))
+        return new FoglioAccessibile(w);
+    if (classe == QLatin1String("QGroupBox") && qobject_cast<Statistiche*>(finestra)) {
+        if (o->objectName() == QLatin1String("Frame2")) return new RiquadroStatistiche(w, 0);
+        if (o->objectName() == QLatin1String("Frame1")) return new RiquadroStatistiche(w, 1);
+    }
     return nullptr;
 }
 
 } // namespace
 
 void AnnunciaFoglio(QWidget* tabella) {
-    if (!QAccessible::isActive()) return;
     QAccessibleTableModelChangeEvent e(Griglia(tabella),
                                        QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&e);

@@ -270,7 +270,8 @@ std::vector<OggettoAccessibile> OggettiDi(const Superficie& s) {
 }
 
 void AnnunciaCambiamenti(Superficie& s) {
-    if (!QAccessible::isActive()) return;
+    // Without a screen reader the events go nowhere; the comparison costs little beside
+    // the painting that calls it.
     std::vector<std::pair<int, QString>> ora;
     for (const auto& o : OggettiDi(s)) ora.emplace_back(o.chiave, o.nome);
     if (ora == s.annunciati_) return;
@@ -298,7 +299,7 @@ void AnnunciaCambiamenti(Superficie& s) {
 }
 
 void AnnunciaFuoco(Superficie& s) {
-    if (!QAccessible::isActive() || !s.hasFocus()) return;
+    if (!s.hasFocus()) return;
     const auto oggetti = OggettiDi(s);
     if (s.segno() >= 0 && Trova(oggetti, s.segno()) != oggetti.end()) {
         Invia(Interfaccia(&s, s.segno()), QAccessible::Focus);
