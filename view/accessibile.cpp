@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -231,10 +232,19 @@ QAccessibleInterface* Fabbrica(const QString& classe, QObject* o) {
 
 void Invia(QAccessibleInterface* iface, QAccessible::Event tipo) {
     QAccessibleEvent e(iface, tipo);
-    QAccessible::updateAccessibility(&e);
+    Annuncia(&e);
 }
 
+OsservatoreEventi osservatore = nullptr;
+
 } // namespace
+
+void Annuncia(QAccessibleEvent* e) {
+    if (osservatore) osservatore(e);
+    QAccessible::updateAccessibility(e);
+}
+
+OsservatoreEventi ImpostaOsservatoreEventi(OsservatoreEventi o) { return std::exchange(osservatore, o); }
 
 QString NomeAccessibile(const Superficie& s, int id) {
     const auto& e = s.elemento(id);
@@ -306,7 +316,7 @@ void AnnunciaFuoco(Superficie& s) {
         return;
     }
     QAccessibleEvent e(&s, QAccessible::Focus);
-    QAccessible::updateAccessibility(&e);
+    Annuncia(&e);
 }
 
 void InstallaAccessibilitaSuperficie() {
@@ -322,5 +332,5 @@ void LineaStato::scrivi(const QString& testo) {
     const QString prima = text();
     setText(testo);
     QAccessibleTextUpdateEvent e(this, 0, prima, testo);
-    QAccessible::updateAccessibility(&e);
+    Annuncia(&e);
 }

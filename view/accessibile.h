@@ -51,6 +51,12 @@ void AnnunciaCambiamenti(Superficie& s);
 // The keyboard's mark moved: the focus goes to the marked object (or back to the surface).
 void AnnunciaFuoco(Superficie& s);
 
+// Sends an event of the table to assistive technology. An observer, when one is set, sees
+// each event first (the tests listen there: without a screen reader Qt drops them).
+void Annuncia(QAccessibleEvent* e);
+using OsservatoreEventi = void (*)(QAccessibleEvent*);
+OsservatoreEventi ImpostaOsservatoreEventi(OsservatoreEventi o);
+
 // The status line: a status bar whose text screen readers can read and whose every new
 // text is announced.
 class LineaStato : public QLabel {
