@@ -77,7 +77,9 @@ class CellaFoglio : public Foglia, public QAccessibleTableCellInterface {
 public:
     CellaFoglio(QWidget* t, int riga, int colonna) : Foglia(t), riga_(riga), colonna_(colonna) {}
 
-    QAccessibleInterface* parent() const override { return finestra_ ? Griglia(finestra_) : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return finestra_ ? Griglia(finestra_) : nullptr;
+    }
     QAccessible::Role role() const override {
         return riga_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
     }

@@ -79,7 +79,8 @@ public:
         return st;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
         return nullptr;
     }
 
@@ -244,7 +245,9 @@ void Annuncia(QAccessibleEvent* e) {
     QAccessible::updateAccessibility(e);
 }
 
-OsservatoreEventi ImpostaOsservatoreEventi(OsservatoreEventi o) { return std::exchange(osservatore, o); }
+OsservatoreEventi ImpostaOsservatoreEventi(OsservatoreEventi o) {
+    return std::exchange(osservatore, o);
+}
 
 QString NomeAccessibile(const Superficie& s, int id) {
     const auto& e = s.elemento(id);
@@ -287,7 +290,8 @@ void AnnunciaCambiamenti(Superficie& s) {
     if (ora == s.annunciati_) return;
     const auto prima = std::exchange(s.annunciati_, ora);
     const auto cerca = [](const std::vector<std::pair<int, QString>>& v, int chiave) {
-        return std::find_if(v.begin(), v.end(), [chiave](const auto& p) { return p.first == chiave; });
+        return std::find_if(v.begin(), v.end(),
+                            [chiave](const auto& p) { return p.first == chiave; });
     };
     for (const auto& [chiave, nome] : prima) {
         if (cerca(ora, chiave) != ora.end()) continue;

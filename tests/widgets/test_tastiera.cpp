@@ -268,13 +268,16 @@ TEST_F(Tastiera, UnaManoConLAzionePremi) {
             tavola << seggi[SeggioDi(indice)] + ": " + Nome(m(), indice);
             // The first trick was played before the test listened.
             if (presa == 0) continue;
-            EXPECT_TRUE(Visto(QAccessible::ObjectShow, tavola.back())) << tavola.back().toStdString();
+            EXPECT_TRUE(Visto(QAccessible::ObjectShow, tavola.back()))
+                << tavola.back().toStdString();
             ++annunciate;
         }
         for (int seggio = 2; seggio <= 4; ++seggio) {
             int quante = 0;
-            for (int k = (seggio - 1) * 10 + 1; k <= seggio * 10; ++k) quante += !m().Mani[k].giocata;
-            dorsi << seggi[seggio] + QString(": %1 ").arg(quante) + (quante == 1 ? "carta" : "carte");
+            for (int k = (seggio - 1) * 10 + 1; k <= seggio * 10; ++k)
+                quante += !m().Mani[k].giocata;
+            dorsi << seggi[seggio] + QString(": %1 ").arg(quante) +
+                         (quante == 1 ? "carta" : "carte");
         }
         QStringList immagini = Oggetti(tavolo, QAccessible::Graphic);
         EXPECT_EQ(immagini, tavola + dorsi);
