@@ -285,6 +285,18 @@ TEST_F(Tastiera, UnaManoConLAzionePremi) {
             EXPECT_TRUE(Visto(QAccessible::TextUpdated, t().panel1()->text()));
         }
 
+        if (presa == 1) {
+            // The last trick, while it is shown: its four cards in the order played, each
+            // with its seat, in place of the trick in progress.
+            t().comandoUltimaMano();
+            QStringList ultima;
+            for (int n = 1; n <= 4; ++n)
+                ultima << seggi[SeggioDi(m().UltimaPresa[n])] + ": " + Nome(m(), m().UltimaPresa[n]);
+            EXPECT_EQ(Oggetti(tavolo, QAccessible::Graphic), ultima + dorsi);
+            t().comandoContinua();
+            EXPECT_EQ(Oggetti(tavolo, QAccessible::Graphic), immagini);
+        }
+
         int vietata = 0, legale = 0;
         for (int k = 1; k <= 10; ++k) {
             if (m().Mani[k].giocata) continue;
