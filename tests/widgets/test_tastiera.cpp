@@ -291,7 +291,8 @@ TEST_F(Tastiera, UnaManoConLAzionePremi) {
             t().comandoUltimaMano();
             QStringList ultima;
             for (int n = 1; n <= 4; ++n)
-                ultima << seggi[SeggioDi(m().UltimaPresa[n])] + ": " + Nome(m(), m().UltimaPresa[n]);
+                ultima << seggi[SeggioDi(m().UltimaPresa[n])] + ": " +
+                              Nome(m(), m().UltimaPresa[n]);
             EXPECT_EQ(Oggetti(tavolo, QAccessible::Graphic), ultima + dorsi);
             t().comandoContinua();
             EXPECT_EQ(Oggetti(tavolo, QAccessible::Graphic), immagini);
