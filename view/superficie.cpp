@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +151,16 @@ void Superficie::keyPressEvent(QKeyEvent* e) {
 void Superficie::keyReleaseEvent(QKeyEvent* e) {
     emit tasto(e->key(), false, e->isAutoRepeat());
     e->accept();
+}
+
+void Superficie::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    // Back on the table (a window over it has closed): once the table itself has been
+    // announced, the card under the mark is.
+    if (segno_ >= 0)
+        QTimer::singleShot(0, this, [this] {
+            if (segno_ >= 0) AnnunciaFuoco(*this);
+        });
 }
 
 void Superficie::mouseReleaseEvent(QMouseEvent* e) {

@@ -363,8 +363,14 @@ TEST_F(Tastiera, IlFuocoSegueIlSegno) {
         EXPECT_TRUE(fuoco->state().focused);
         EXPECT_TRUE(fuoco->state().focusable);
     }
+    // Back from the score sheet, the card under the mark has the focus again.
+    auto da = eventi.size();
+    t().comandoPunteggio();
+    QTest::mouseClick(app->tabella()->command1(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Visto(QAccessible::Focus, Nome(m(), 4), da); },
+                                Attesa));
     // A mouse press takes the mark away, and the focus goes back to the table itself.
-    const auto da = eventi.size();
+    da = eventi.size();
     QTest::mouseClick(t().superficie(), Qt::RightButton, {}, QPoint(100, 200));
     EXPECT_TRUE(Visto(QAccessible::Focus, "Tavolo", da));
     EXPECT_FALSE(Carta(tavolo, Nome(m(), 4))->state().focused);
