@@ -261,8 +261,7 @@ class Prova:
             print("trick %d: table %s; hand %s" % (presa + 1, tavola, nomi))
             seme = None
             if tavola:
-                nome_seggio, carta = tavola[0].split(": ")
-                seme = carta.split(" di ")[1]
+                seme = tavola[0].split(": ")[1].split(" di ")[1]
                 nomi_seggi.update(t.split(": ")[0] for t in tavola)
             giuste = [i for i, n in enumerate(nomi) if seme is None or n.endswith(" di " + seme)]
             scelta = giuste[0] if giuste else 0
@@ -302,6 +301,11 @@ class Prova:
                     return False
                 return True
             self.aspetta("%s leaving the hand" % giocata, giocata_via)
+            # The whole trick stands on the table for the pause before it is collected.
+            try:
+                nomi_seggi.update(t.split(": ")[0] for t in in_tavola())
+            except Exception:  # already collected
+                pass
             annunci_stato = sum(1 for e in self.eventi if e[0] == "object:text-changed:insert")
 
         # The score sheet, read as a table.
@@ -316,8 +320,8 @@ class Prova:
 
         print("seats named on table cards: %s; backs: %s" % (sorted(nomi_seggi), sorted(dorsi)))
         print("focus events followed: %d; status line announcements: %d" % (fuochi, annunci_stato))
-        if not nomi_seggi:
-            errore("no table card named with its seat")
+        if not {"Ottavio", "Beppe", "Carmela"} <= nomi_seggi:
+            errore("the computer seats are not all named on the table cards")
         if not dorsi:
             errore("no seat's backs described")
         if fuochi < 5:
