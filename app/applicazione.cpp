@@ -95,6 +95,7 @@ void Applicazione::avvia() {
     if (lettura.fallito()) mostraMessaggio(lettura.messaggio);
     m.Tabella.nomi[1] = imp.Nome[1];
     tabella_->aggiorna(m.Tabella);
+    statistiche_->impostaNomi(imp.Nome);
     statistiche_->AggiornaPercentuali();
     CostruisciSuono(m);
     SuonaSlot(m, *tavolo_, Slot::Avvio);
@@ -116,6 +117,7 @@ void Applicazione::applicaOpzioni() {
     m.ValDec = imp.val_dec;
     for (int s = 1; s <= 4; ++s) m.Tabella.nomi[s] = imp.Nome[s];
     tabella_->aggiorna(m.Tabella);
+    statistiche_->impostaNomi(imp.Nome);
 }
 
 void Applicazione::confermaNome() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "statistiche.h"
 
+#include "accessibilepunti.h"
 #include "finestre.h"
 
 #include <QCloseEvent>
@@ -54,6 +55,7 @@ void Barra::paintEvent(QPaintEvent*) {
 }
 
 Statistiche::Statistiche(Modulo& m, QWidget* parent) : QWidget(parent), m_(m) {
+    InstallaAccessibilitaPunti();
     setObjectName(QStringLiteral("Statistiche"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -66,8 +68,10 @@ Statistiche::Statistiche(Modulo& m, QWidget* parent) : QWidget(parent), m_(m) {
     const QFont font = finestre::sansFont(8.25);
     setFont(font);
 
-    frame2_ = new QGroupBox(QStringLiteral("Top 10"), this);
+    // Named before the title is set: screen readers know the frames by their names.
+    frame2_ = new QGroupBox(this);
     frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_->setTitle(QStringLiteral("Top 10"));
     finestre::place(frame2_, 120, 120, 2535, 3735);
     for (int i = 1; i <= 10; ++i) {
         const int y = 500 + 300 * (i - 1);
@@ -89,8 +93,9 @@ Statistiche::Statistiche(Modulo& m, QWidget* parent) : QWidget(parent), m_(m) {
             ColoreRuolo(l, QPalette::Window, GrigioChiaro); // shown only while highlighted
     }
 
-    frame1_ = new QGroupBox(QStringLiteral("Partite vinte:"), this);
+    frame1_ = new QGroupBox(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setTitle(QStringLiteral("Partite vinte:"));
     finestre::place(frame1_, 2760, 120, 2775, 3735);
     QLabel* label5 = NuovaEtichetta(frame1_, font, Qt::AlignHCenter, QStringLiteral("Umani"));
     label5->setObjectName(QStringLiteral("Label5"));

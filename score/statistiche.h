@@ -74,6 +74,9 @@ public:
     QLabel* percentuale(int s) const { return percentuale_[s]; }
     Barra* barra(int s) const { return barra_[s]; }
     QPushButton* command1() const { return command1_; }
+    // The seats' names, which screen readers hear with the shares of games won.
+    void impostaNomi(const Vettore<std::string, 1, 4>& nomi) { nomi_ = nomi; }
+    const std::string& nomeSeggio(int s) const { return nomi_[s]; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -94,4 +97,5 @@ private:
     Vettore<QLabel*, 1, 4> percentuale_{};
     Vettore<Barra*, 1, 4> barra_{};
     QPushButton* command1_ = nullptr;
+    Vettore<std::string, 1, 4> nomi_{};
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tabella.h"
 
+#include "accessibilepunti.h"
 #include "finestre.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,7 @@ void ColoreTesto(QLabel* l, std::int32_t colore) {
 } // namespace
 
 Tabella::Tabella(QWidget* parent) : QWidget(parent) {
+    InstallaAccessibilitaPunti();
     setObjectName(QStringLiteral("Tabella"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -77,6 +79,7 @@ Tabella::Tabella(QWidget* parent) : QWidget(parent) {
 }
 
 void Tabella::aggiorna(const Foglio& foglio) {
+    foglio_ = foglio;
     setWindowTitle(QString::fromUtf8(foglio.caption));
     for (int s = 1; s <= 4; ++s) {
         nome_[s]->setText(QString::fromUtf8(foglio.nomi[s]));
@@ -91,6 +94,7 @@ void Tabella::aggiorna(const Foglio& foglio) {
             ColoreTesto(l, cella.colore);
         }
     }
+    AnnunciaFoglio(this);
 }
 
 void Tabella::mostra() {

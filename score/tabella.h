@@ -37,6 +37,8 @@ public:
     // Rows 1..16; row 0 of the sheet is never shown.
     QLabel* gioc(int seggio, int riga) const { return gioc_[seggio][riga]; }
     QPushButton* command1() const { return command1_; }
+    // The sheet as last shown.
+    const Foglio& foglio() const { return foglio_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -49,4 +51,5 @@ private:
     Vettore<QLabel*, 1, 4> nome_{};
     Vettore<Vettore<QLabel*, 1, 16>, 1, 4> gioc_{};
     QPushButton* command1_ = nullptr;
+    Foglio foglio_;
 };

@@ -10,6 +10,7 @@ PACCHETTI=(
   nlohmann-json3-dev libcli11-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick
+  dbus at-spi2-core python3-pyatspi  # the screen-reader check (AT-SPI)
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev  # the fuzz target (libFuzzer)
   libxcb1-dev               # the start-up timer of scripts/benchmark.sh

@@ -58,6 +58,8 @@ Nomegioc::Nomegioc(QWidget* parent)
     nome1_ = new QLineEdit(QStringLiteral("mio nome"), frame2);
     finestre::place(nome1_, 1440, 375, 970, 285);
     nome1_->installEventFilter(this);
+    // The label names the field to screen readers. Its text has no "&", so it adds no key.
+    label1->setBuddy(nome1_);
 
     command1_ = new QPushButton(QStringLiteral("O&K"), frame2);
     finestre::place(command1_, 2650, 360, 1000, 480);

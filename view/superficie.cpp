@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,18 @@ void Superficie::setSegno(int id) {
     if (id == segno_) return;
     segno_ = id;
     update();
+    AnnunciaFuoco(*this);
+}
+
+void Superficie::clicca(int id) {
+    if (id < 0 || id >= static_cast<int>(elementi_.size()) || !isEnabled()) return;
+    const Elemento& e = elemento(id);
+    if (!e.visibile || !e.abilitato || e.tipo == Tipo::Forma) return;
+    premutoId_ = id;
+    premutoAttivo_ = true;
+    emit premuto(id, 1);
+    premutoAttivo_ = false;
+    emit rilasciato(id, 1);
 }
 
 void Superficie::setColoreTavolo(const QColor& c) {
@@ -121,6 +134,8 @@ void Superficie::paintEvent(QPaintEvent* ev) {
         p.setPen(QPen(QColor(255, 200, 0), 3.0));
         p.drawRoundedRect(rettangoloEsatto(segno_).adjusted(-2.5, -2.5, 2.5, 2.5), 7.0, 7.0);
     }
+    // Whatever changed is painted now: screen readers hear of it at the same moment.
+    AnnunciaCambiamenti(*this);
 }
 
 void Superficie::premi(QMouseEvent* e) {
@@ -140,6 +155,16 @@ void Superficie::keyPressEvent(QKeyEvent* e) {
 void Superficie::keyReleaseEvent(QKeyEvent* e) {
     emit tasto(e->key(), false, e->isAutoRepeat());
     e->accept();
+}
+
+void Superficie::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    // Back on the table (a window over it has closed): once the table itself has been
+    // announced, the card under the mark is.
+    if (segno_ >= 0)
+        QTimer::singleShot(0, this, [this] {
+            if (segno_ >= 0) AnnunciaFuoco(*this);
+        });
 }
 
 void Superficie::mouseReleaseEvent(QMouseEvent* e) {

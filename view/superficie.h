@@ -5,11 +5,14 @@
 
 #include "immaginicarte.h"
 
+class DescrizioneAccessibile;
+
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class Superficie : public QWidget {
@@ -60,6 +63,13 @@ public:
     void setSegno(int id);
     int segno() const { return segno_; }
 
+    // The press action of assistive technology on item `id`: exactly a left click on it
+    // (press and release), when the mouse could click it.
+    void clicca(int id);
+    // What the surface means to a screen reader; null for its visible items as they are.
+    void setDescrizione(const DescrizioneAccessibile* d) { descrizione_ = d; }
+    const DescrizioneAccessibile* descrizione() const { return descrizione_; }
+
     void setColoreTavolo(const QColor& c);
     QColor coloreTavolo() const { return colore_; }
 
@@ -77,6 +87,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     QRectF rettangoloEsatto(int id) const;
@@ -88,6 +99,10 @@ private:
     int segno_ = -1;
     int premutoId_ = -1;
     bool premutoAttivo_ = false;
+    const DescrizioneAccessibile* descrizione_ = nullptr;
+    // The objects screen readers were last told about, by key and name.
+    std::vector<std::pair<int, QString>> annunciati_;
+    friend void AnnunciaCambiamenti(Superficie& s);
 };
 
 int PulsanteDi(Qt::MouseButton b);

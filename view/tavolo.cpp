@@ -40,7 +40,7 @@ Tavolo::Tavolo(Modulo& m, Dialoghi& dialoghi, Ritmo& ritmo, QWidget* parent)
     frame1_->setGeometry(0, 405, 539, 25);
     // A frame keeps the dialogs' face colour; the status line inside it is transparent.
     finestre::setBackground(frame1_, QColor(192, 192, 192));
-    panel1_ = new QLabel(frame1_);
+    panel1_ = new LineaStato(frame1_);
     panel1_->setGeometry(4, 8, 529, 15);
     finestre::makePlainText(panel1_);
     panel1_->setFont(finestre::sansFont(8.25));
@@ -78,7 +78,11 @@ Tavolo::Tavolo(Modulo& m, Dialoghi& dialoghi, Ritmo& ritmo, QWidget* parent)
     connect(superficie_, &Superficie::doppioClickTavolo, this, &Tavolo::CompattaMano);
     connect(superficie_, &Superficie::tasto, this, &Tavolo::tasto);
     RiempiNomiSemi(m_);
+    descrizione_ = std::make_unique<DescrizioneTavolo>(*this, m_);
+    superficie_->setDescrizione(descrizione_.get());
 }
+
+Tavolo::~Tavolo() { superficie_->setDescrizione(nullptr); }
 
 void Tavolo::costruisciElementi() {
     using Tipo = Superficie::Tipo;
@@ -396,10 +400,8 @@ void Tavolo::SollevaCarta(int indice) {
 // --- Texts, timers, sounds, windows ----------------------------------------------------------
 
 void Tavolo::Stato(std::string_view testo) {
-    panel1_->setText(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())));
     // Screen readers announce the new status line.
-    QAccessibleEvent evento(panel1_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&evento);
+    panel1_->scrivi(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())));
 }
 
 void Tavolo::AvviaTimer(int n) {

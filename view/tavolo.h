@@ -3,6 +3,8 @@
 // line, the menus and the three timers of the trick flow. It is the engine's screen.
 #pragma once
 
+#include "accessibile.h"
+#include "descrizionetavolo.h"
 #include "finestre.h"
 #include "geometria.h"
 #include "modulo.h"
@@ -15,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 class QAction;
@@ -44,6 +47,7 @@ class Tavolo : public QMainWindow, public Schermo {
     Q_OBJECT
 public:
     Tavolo(Modulo& m, Dialoghi& dialoghi, Ritmo& ritmo, QWidget* parent = nullptr);
+    ~Tavolo() override;
 
     Collegamenti collegamenti;
 
@@ -142,7 +146,7 @@ protected:
     Ritmo& ritmo_;
     Superficie* superficie_ = nullptr;
     QFrame* frame1_ = nullptr;
-    QLabel* panel1_ = nullptr;
+    LineaStato* panel1_ = nullptr;
     QPushButton* continua_ = nullptr;
     QTimer timer1_, timer2_, timer3_;
     Vettore<int, 1, 40> carta_{};
@@ -156,4 +160,6 @@ protected:
     int pausaFerma_ = -1;
     int fuoco_ = 0;
     int interaDaTastiera_ = 0;
+    // What a screen reader is told of the table.
+    std::unique_ptr<DescrizioneTavolo> descrizione_;
 };

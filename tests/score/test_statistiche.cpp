@@ -4,6 +4,7 @@
 #include "statistiche.h"
 #include "tabella.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -213,4 +214,44 @@ TEST(Statistiche, ClosingGoesBackWhereItCameFrom) {
             }
         }
     }
+}
+
+// What a screen reader finds: the top ten as a list of rows, the new row selected, and the
+// shares of games won each with its seat's name.
+TEST(Statistiche, ReadsAsListsWithNames) {
+    Locale inglese(QLocale(QLocale::English));
+    Modulo m;
+    Statistiche st(m);
+    st.impostaNomi({{"Anna", "Ottavio", "Beppe", "Carmela"}});
+    m.Punti = {{12, 41, 45, 50}};
+    ASSERT_EQ(st.AggiornaTop10("Anna"), 1);
+    m.PartiteVinte = {{2, 1, 0, 0}};
+    st.AggiornaPercentuali();
+
+    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&st);
+    ASSERT_EQ(finestra->childCount(), 2);
+    QAccessibleInterface* top10 = finestra->child(0);
+    QAccessibleInterface* vinte = finestra->child(1);
+    ASSERT_EQ(top10->role(), QAccessible::List);
+    ASSERT_EQ(vinte->role(), QAccessible::Grouping);
+    EXPECT_EQ(top10->text(QAccessible::Name), "Top 10");
+    EXPECT_EQ(vinte->text(QAccessible::Name), "Partite vinte:");
+
+    ASSERT_EQ(top10->childCount(), 10);
+    EXPECT_EQ(top10->child(0)->role(), QAccessible::ListItem);
+    EXPECT_EQ(top10->child(0)->text(QAccessible::Name), "1. Anna, 12, 41-45-50, nuovo");
+    EXPECT_TRUE(top10->child(0)->state().selected);
+    EXPECT_EQ(top10->child(1)->text(QAccessible::Name), "2. Beppe, 40, 41-41-41");
+    EXPECT_FALSE(top10->child(1)->state().selected);
+    EXPECT_EQ(top10->indexOfChild(top10->child(9)), 9);
+    EXPECT_EQ(top10->child(9)->parent(), top10);
+
+    // The four shares with their names, then OK; every child knows its parent.
+    ASSERT_EQ(vinte->childCount(), 5);
+    const char* attese[] = {"Anna: 66.7 %", "Ottavio: 33 %", "Beppe: 00 %", "Carmela: 00 %", "OK"};
+    for (int s = 0; s < 5; ++s) {
+        EXPECT_EQ(vinte->child(s)->text(QAccessible::Name), attese[s]);
+        EXPECT_EQ(vinte->child(s)->parent(), vinte);
+    }
+    EXPECT_EQ(vinte->child(4)->role(), QAccessible::Button);
 }

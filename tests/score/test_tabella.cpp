@@ -4,11 +4,14 @@
 #include "finestre.h"
 #include "tabella.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using aiuto::Via;
 
@@ -180,4 +183,71 @@ TEST(Tabella, DisabledItTakesNoInput) {
     EXPECT_TRUE(t.command1()->hasFocus());
     aiuto::Usa(&t, t.command1(), Via::Invio);
     EXPECT_EQ(ok, 1);
+}
+
+// What a screen reader finds: a table with the names as column headers, one row per hand
+// written, the strike-through and the colours in words, and no empty object anywhere.
+TEST(Tabella, ReadsAsATable) {
+    Tabella t;
+    t.aggiorna(FoglioDiProva());
+    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&t);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->childCount(), 1);
+    // The frame, named by the caption, holds the table and OK and nothing else.
+    QAccessibleInterface* foglio = finestra->child(0);
+    EXPECT_EQ(foglio->text(QAccessible::Name), "Hai vinto !");
+    ASSERT_EQ(foglio->childCount(), 2);
+    QAccessibleInterface* griglia = foglio->child(0);
+    ASSERT_EQ(griglia->role(), QAccessible::Table);
+    EXPECT_EQ(foglio->child(1)->role(), QAccessible::Button);
+    EXPECT_EQ(foglio->indexOfChild(griglia), 0);
+    EXPECT_EQ(griglia->parent(), foglio);
+
+    QAccessibleTableInterface* tabella = griglia->tableInterface();
+    ASSERT_NE(tabella, nullptr);
+    EXPECT_EQ(tabella->columnCount(), 4);
+    EXPECT_EQ(tabella->rowCount(), 2);
+    EXPECT_EQ(tabella->columnDescription(0), "<b>Anna</b> & co");
+    EXPECT_EQ(tabella->columnDescription(3), "Carmela");
+
+    const struct {
+        int riga, colonna;
+        const char* testo;
+    } casi[] = {{0, 0, "3, barrato, vincitore"}, {0, 1, "5, barrato, in testa"},
+                {0, 3, "2, barrato"},            {1, 1, "45"},
+                {1, 2, "20, vincitore"}};
+    for (const auto& c : casi) {
+        QAccessibleInterface* cella = tabella->cellAt(c.riga, c.colonna);
+        ASSERT_NE(cella, nullptr);
+        EXPECT_EQ(cella->role(), QAccessible::Cell);
+        EXPECT_EQ(cella->text(QAccessible::Name), c.testo) << c.riga << "," << c.colonna;
+        QAccessibleTableCellInterface* ci = cella->tableCellInterface();
+        ASSERT_NE(ci, nullptr);
+        EXPECT_EQ(ci->rowIndex(), c.riga);
+        EXPECT_EQ(ci->columnIndex(), c.colonna);
+        EXPECT_EQ(ci->table(), griglia);
+        const auto intestazioni = ci->columnHeaderCells();
+        ASSERT_EQ(intestazioni.size(), 1);
+        EXPECT_EQ(intestazioni[0]->role(), QAccessible::ColumnHeader);
+        EXPECT_EQ(intestazioni[0]->text(QAccessible::Name), tabella->columnDescription(c.colonna));
+    }
+    EXPECT_EQ(tabella->cellAt(2, 0), nullptr); // no empty row
+    EXPECT_EQ(tabella->cellAt(0, 0)->tableCellInterface()->columnHeaderCells()[0]->text(
+                  QAccessible::Description),
+              "vincitore");
+
+    // Every object a screen reader can reach has something to say.
+    std::function<void(QAccessibleInterface*)> visita = [&](QAccessibleInterface* i) {
+        EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << i->role();
+        for (int k = 0; k < i->childCount(); ++k) {
+            EXPECT_EQ(i->child(k)->parent(), i);
+            visita(i->child(k));
+        }
+    };
+    visita(finestra);
+
+    // A new game: no rows at all.
+    t.aggiorna(Foglio{});
+    EXPECT_EQ(tabella->rowCount(), 0);
+    EXPECT_EQ(griglia->childCount(), 4); // the four column headers
 }
