@@ -59,10 +59,11 @@ export DISPLAY=":$(head -1 "$lavoro/display")"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Starts the game as a user whose home is $1, optionally types a name into the name entry,
-# confirms it, checks the table window, and quits from the menu. The program has to end on
-# its own: an error box would keep it waiting.
+# confirms it, answers Sì when $4 says the interrupted game is offered, checks the table
+# window, and quits from the menu. The program has to end on its own: an error box would
+# keep it waiting.
 partita() {
-  local programma=$1 casa=$2 nome=${3:-}
+  local programma=$1 casa=$2 nome=${3:-} riprendi=${4:-}
   mkdir -p "$casa"
   env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME HOME="$casa" "$programma" >"$lavoro/log" 2>&1 &
   gioco_pid=$!
@@ -80,6 +81,12 @@ partita() {
   xdotool windowfocus --sync "$entrata"
   [ -z "$nome" ] || xdotool type --delay 30 "$nome"
   xdotool key Return
+  if [ -n "$riprendi" ]; then
+    local domanda
+    domanda=$(timeout 10 xdotool search --sync --onlyvisible --name "^ Partita interrotta$" 2>/dev/null | head -1)
+    [ -n "$domanda" ] || errore "the interrupted game was not offered"
+    xdotool windowfocus --sync "$domanda" key Return
+  fi
   sleep 2
   xdotool windowfocus --sync "$tavolo" key alt+p
   sleep 0.5
@@ -113,8 +120,10 @@ controlla_file "$file" Pacco
 [ -z "$(find "$radice" -name scansapunti.ini)" ] || errore "a settings file inside the read-only tree"
 echo "first start: $file written"
 
+# The game quit in the middle is kept in the same folder, and offered at the next start.
+[ -f "$casa/.config/scansapunti/scansapunti.partita" ] || errore "no saved game beside the settings"
 # The second start proposes the name read back from the file; confirming it keeps it.
-partita "$gioco" "$casa"
+partita "$gioco" "$casa" "" riprendi
 controlla_file "$file" Pacco
 echo "second start: the name came back from the file"
 
