@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The interrupted game's file: kept at every kind of stable point and read back the same, a
 // resumed game going on exactly as the uninterrupted one, and damaged files refused.
+#include "fissaggio.h"
 #include "partita.h"
 #include "partitasalvata.h"
 #include "ripresa.h"
@@ -18,18 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-void Prepara(Modulo& m) {
-    RiempiNomiSemi(m);
-    for (int k = 0; k <= 6; ++k) {
-        m.SuonoAttivo[k] = -1;
-        m.Suono[k] = "s" + std::to_string(k);
-    }
-    m.Raggruppa = 1;
-    m.ValDec = 1;
-    ImpostaVelocita(m, 7);
-    ImpostaPausa(m, 7);
-}
 
 // Every variable that a kept game carries, compared one by one so that a failure names it.
 void StessoStato(const Modulo& a, const Modulo& b) {
@@ -77,7 +66,7 @@ public:
     int riletture = 0;
 
     explicit Giocata(std::uint32_t seme) {
-        Prepara(*m);
+        PreparaModulo(*m);
         m->caso.Semina(seme);
         NuovaPartita(*m, *s);
     }
@@ -141,7 +130,7 @@ public:
         EXPECT_EQ(ComponiPartita(letta), testo);
 
         auto nuovo = std::make_unique<Modulo>();
-        Prepara(*nuovo);
+        PreparaModulo(*nuovo);
         auto schermo = std::make_unique<SchermoFinto>(*nuovo);
         CopiaPartita(letta.m, *nuovo);
         m = std::move(nuovo);

@@ -9,21 +9,26 @@
 
 #include <gtest/gtest.h>
 
+// The suit names, every sound on with its slot's path, the default sort, speed and pause.
+inline void PreparaModulo(Modulo& m) {
+    RiempiNomiSemi(m);
+    for (int k = 0; k <= 6; ++k) {
+        m.SuonoAttivo[k] = -1;
+        m.Suono[k] = "s" + std::to_string(k);
+    }
+    m.Raggruppa = 1;
+    m.ValDec = 1;
+    ImpostaVelocita(m, 7);
+    ImpostaPausa(m, 7);
+}
+
 class Fissaggio : public ::testing::Test {
 protected:
     Modulo m;
     SchermoFinto s{m};
 
     void SetUp() override {
-        RiempiNomiSemi(m);
-        for (int k = 0; k <= 6; ++k) {
-            m.SuonoAttivo[k] = -1;
-            m.Suono[k] = "s" + std::to_string(k);
-        }
-        m.Raggruppa = 1;
-        m.ValDec = 1;
-        ImpostaVelocita(m, 7);
-        ImpostaPausa(m, 7);
+        PreparaModulo(m);
         m.caso.Semina(1);
     }
 };
