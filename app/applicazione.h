@@ -13,6 +13,8 @@
 
 #include <memory>
 
+class GiocatoreClassico;
+class GiocatoreEsperto;
 class Nomegioc;
 class Opzioni;
 class Suonatore;
@@ -41,6 +43,11 @@ public:
     Impostazioni imp;
     QString cartella;
     QString fileImpostazioni() const;
+    // The small file beside the settings file that keeps "Avversari esperti".
+    QString fileAvversari() const;
+    // The computer seats play as experts (true) or the classic way from the next deal.
+    void impostaEsperti(bool esperti);
+    bool esperti() const { return esperti_; }
 
     Tavolo* tavolo() const { return tavolo_.get(); }
     Tabella* tabella() const { return tabella_.get(); }
@@ -66,4 +73,9 @@ private:
     std::unique_ptr<Tavolo> tavolo_;
     std::unique_ptr<Nomegioc> nomegioc_;
     QPointer<Regole> regole_;
+    std::unique_ptr<GiocatoreClassico> classico_;
+    // One expert serves the three seats and the human's suggestion: it keeps nothing from one
+    // decision to the next.
+    std::unique_ptr<GiocatoreEsperto> esperto_;
+    bool esperti_ = false;
 };

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "partita.h"
 
-#include "sceglicarta.h"
-
+#include <stdexcept>
 #include <string>
 
 void SuonaSlot(const Modulo& m, Schermo& s, int slot) {
@@ -23,6 +22,9 @@ void PreparaMano(Modulo& m) {
         m.TerziPresi[s] = 0;
     }
     m.TerziInTavola = 0;
+    m.NumeroGiocate = 0;
+    for (int s = 1; s <= 4; ++s)
+        if (m.ProssimiGiocatori[s] != nullptr) m.Giocatori[s] = m.ProssimiGiocatori[s];
 }
 
 void MettiCarta(Modulo& m, int i, int codice) {
@@ -141,6 +143,7 @@ void NuovaPartitaDaMenu(Modulo& m, Schermo& s) {
     s.FermaTimer(1);
     s.FermaTimer(2);
     s.FermaTimer(3);
+    s.TurnoUmano(false);
     if (m.CartaRifiutata != 0) {
         s.FineRifiuto(m.CartaRifiutata);
         m.CartaRifiutata = 0;
@@ -161,6 +164,7 @@ void GiocaCarta(Modulo& m, Schermo& s) {
     DatiCarta& c = m.Mani[m.Indice];
     c.giocata = true;
     m.CarteInTavola[m.Posizione] = m.Indice;
+    m.Sequenza[++m.NumeroGiocate] = static_cast<std::int8_t>(m.Indice);
     // An ace that does not lead the trick at the moment it lands: thrown on another suit,
     // or played under a higher card of its own suit.
     if (c.valore == 7 && m.DiTurno != m.Vincente) SuonaSlot(m, s, Slot::ScaricaAsso);
@@ -170,13 +174,24 @@ void GiocaCarta(Modulo& m, Schermo& s) {
 }
 
 void GiocaSeggio(Modulo& m, Schermo& s, int modo) {
+    Giocatore* giocatore = m.Giocatori[m.DiTurno];
+    if (giocatore == nullptr)
+        throw std::logic_error("seat " + std::to_string(m.DiTurno) + " has no player");
     m.Indice = BaseDi(m.DiTurno);
-    ScegliCarta(m, modo);
+    giocatore->Scegli(m, modo);
     GiocaCarta(m, s);
     m.DiTurno = Prossimo(m.DiTurno);
 }
 
 } // namespace
+
+void PrendiComando(Modulo& m, int modo) {
+    const DatiCarta& c = m.Mani[m.Indice];
+    if (modo == Apertura || (modo == Risposta && c.valore > m.CartaVincente.valore)) {
+        m.CartaVincente = c;
+        m.Vincente = m.DiTurno;
+    }
+}
 
 int ModoPer(const Modulo& m) {
     if (m.Posizione == 1) return Apertura;
@@ -196,6 +211,7 @@ void GiocaComputer(Modulo& m, Schermo& s) {
     if (m.PreseFatte != 0) s.AbilitaUltimaMano(true);
     s.Stato(Testi::Istruzioni);
     m.Occupato = false;
+    s.TurnoUmano(true);
 }
 
 bool PuoGiocare(const Modulo& m, int k) {
@@ -239,6 +255,7 @@ void ClickSinistro(Modulo& m, Schermo& s, int k) {
         }
     }
     // Void in the led suit: any card goes, and it never takes the lead.
+    s.TurnoUmano(false);
     s.AbilitaUltimaMano(false);
     s.Stato("");
     m.ManoDaCompattare = true;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// A fresh game state with the suit names, every sound switched on and sound paths named
+// A fresh game state with the classic computer player at seats 2..4, the suit names, every sound switched on and sound paths named
 // after their slot ("s0".."s6"), plus a recording screen.
 #pragma once
 
+#include "giocatori.h"
 #include "modulo.h"
 #include "partita.h"
 #include "schermofinto.h"
@@ -13,8 +14,10 @@ class Fissaggio : public ::testing::Test {
 protected:
     Modulo m;
     SchermoFinto s{m};
+    GiocatoreClassico classico;
 
     void SetUp() override {
+        for (int k = 2; k <= 4; ++k) m.Giocatori[k] = &classico;
         RiempiNomiSemi(m);
         for (int k = 0; k <= 6; ++k) {
             m.SuonoAttivo[k] = -1;

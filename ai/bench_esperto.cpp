@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// bench-esperto: how long the expert takes for each decision, over whole games played by the
+// engine with the expert at seats 2, 3 and 4 and the classic player at seat 1. Prints the
+// median, the 90th and 99th percentiles and the worst case. A program that prints numbers,
+// not a test; run it on a quiet machine (one thread, so one core).
+#include "esperto.h"
+#include "giocatori.h"
+#include "partita.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+class Cronometrato : public Giocatore {
+public:
+    explicit Cronometrato(GiocatoreEsperto& e) : esperto_(e) {}
+    void Scegli(Modulo& m, int modo) override {
+        const auto t0 = std::chrono::steady_clock::now();
+        esperto_.Scegli(m, modo);
+        const auto t1 = std::chrono::steady_clock::now();
+        tempi.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    std::vector<double> tempi;
+
+private:
+    GiocatoreEsperto& esperto_;
+};
+
+double Quantile(std::vector<double>& v, double q) {
+    const auto k = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1));
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+    return v[k];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int partite = argc > 1 ? std::atoi(argv[1]) : 200;
+    GiocatoreEsperto esperto(1);
+    GiocatoreClassico classico;
+    Cronometrato cronometro(esperto);
+    Modulo m;
+    SchermoMuto s;
+    m.caso.Semina(1);
+    RiempiNomiSemi(m);
+    for (int k = 2; k <= 4; ++k) m.Giocatori[k] = &cronometro;
+    for (int g = 0; g < partite; ++g) {
+        NuovaPartita(m, s);
+        for (;;) {
+            while (m.PreseFatte < 10) {
+                Modulo copia = m;
+                copia.Indice = 0;
+                classico.Scegli(copia, ModoPer(copia));
+                ClickSinistro(m, s, copia.Indice);
+                TickTimer1(m, s);
+            }
+            if (m.FinePartita) break;
+            OkTabella(m, s);
+        }
+    }
+    auto& t = cronometro.tempi;
+    std::printf("games %d, expert decisions %zu (one card left or all alike included)\n", partite,
+                t.size());
+    std::printf("per decision: median %.0f us, p90 %.0f us, p99 %.0f us, worst %.0f us\n",
+                Quantile(t, 0.5), Quantile(t, 0.9), Quantile(t, 0.99), Quantile(t, 1.0));
+    return 0;
+}
