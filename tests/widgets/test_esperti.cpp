@@ -149,7 +149,9 @@ TEST_F(Esperti, SuggerimentoSollevaLaCartaELaNomina) {
         clicca(gioca);
         EXPECT_FALSE(voce->isEnabled());
         EXPECT_FALSE(t().panel1()->text().contains("Suggerimento"));
-        if (gioca != k) EXPECT_EQ(el(t().carta(k)).y, 279.0);
+        if (gioca != k) {
+            EXPECT_EQ(el(t().carta(k)).y, 279.0);
+        }
         // Not while the game does not wait for the human: H changes nothing.
         premiTasto(Qt::Key_H);
         EXPECT_FALSE(t().panel1()->text().contains("Suggerimento"));
