@@ -11,20 +11,31 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
+
+double Cpu() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
 
 class Cronometrato : public Giocatore {
 public:
     explicit Cronometrato(GiocatoreEsperto& e) : esperto_(e) {}
     void Scegli(Modulo& m, int modo) override {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = Cpu();
         esperto_.Scegli(m, modo);
+        const double c1 = Cpu();
         const auto t1 = std::chrono::steady_clock::now();
         tempi.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        cpu.push_back(c1 - c0);
     }
-    std::vector<double> tempi;
+    // Wall time, and this thread's processor time (what it costs when the core is its own).
+    std::vector<double> tempi, cpu;
 
 private:
     GiocatoreEsperto& esperto_;
@@ -62,10 +73,11 @@ int main(int argc, char** argv) {
             OkTabella(m, s);
         }
     }
-    auto& t = cronometro.tempi;
     std::printf("games %d, expert decisions %zu (one card left or all alike included)\n", partite,
-                t.size());
-    std::printf("per decision: median %.0f us, p90 %.0f us, p99 %.0f us, worst %.0f us\n",
-                Quantile(t, 0.5), Quantile(t, 0.9), Quantile(t, 0.99), Quantile(t, 1.0));
+                cronometro.tempi.size());
+    for (auto* t : {&cronometro.tempi, &cronometro.cpu})
+        std::printf("%s per decision: median %.0f us, p90 %.0f us, p99 %.0f us, worst %.0f us\n",
+                    t == &cronometro.tempi ? "wall" : "cpu ", Quantile(*t, 0.5), Quantile(*t, 0.9),
+                    Quantile(*t, 0.99), Quantile(*t, 1.0));
     return 0;
 }

@@ -321,6 +321,59 @@ int Distinte(const Conoscenza& k, const Modulo& m, int (&scelte)[10]) {
     return n;
 }
 
+// How many deals are tried for each one kept, at most; how much a card the classic player
+// would not have played weighs on a deal; below what weight the replay gives up on a deal.
+constexpr int Prove = 8;
+constexpr double Stonata = 0.25;
+constexpr double PesoMinimo = 0.01;
+
+// Plays the hand so far again on a deal (`mani`: the cards as they are now, the hidden ones
+// from the deal) and asks the classic player at every other seat's turn whether it would
+// have played the card that was played. Each card it would not have played divides the
+// weight by four; it stops once the deal is dropped.
+double Verosimiglianza(Modulo& t, const Modulo& m, const Vettore<DatiCarta, 1, 40>& mani,
+                       int seggio) {
+    for (int i = 1; i <= 40; ++i) {
+        t.Mani[i] = mani[i];
+        t.Mani[i].giocata = false;
+    }
+    for (int x = 0; x < 4; ++x)
+        for (int s = 1; s <= 4; ++s) t.ContaSemi[x][s] = 0;
+    for (int i = 1; i <= 40; ++i) ++t.ContaSemi[t.Mani[i].seme][SeggioDi(i)];
+    t.TerziPresi.fill(0);
+    t.TerziInTavola = 0;
+    t.PreseFatte = 0;
+    t.Esclusa.fill(false);
+    double peso = 1.0;
+    for (int j = 1; j <= m.NumeroGiocate; ++j) {
+        const int indice = m.Sequenza[j];
+        t.DiTurno = SeggioDi(indice);
+        t.Posizione = (j - 1) % 4 + 1;
+        const int modo = ModoPer(t);
+        if (t.DiTurno != seggio) {
+            const DatiCarta vincente = t.CartaVincente;
+            const int chi = t.Vincente;
+            t.Indice = BaseDi(t.DiTurno);
+            ScegliCarta(t, modo);
+            if (t.Indice != indice) {
+                peso *= Stonata;
+                if (peso < PesoMinimo) return peso;
+            }
+            t.CartaVincente = vincente;
+            t.Vincente = chi;
+        }
+        t.Indice = indice;
+        PrendiComando(t, modo);
+        Metti(t);
+        if (t.Posizione == 4) {
+            t.TerziPresi[t.Vincente] += t.TerziInTavola;
+            t.TerziInTavola = 0;
+            ++t.PreseFatte;
+        }
+    }
+    return peso;
+}
+
 } // namespace
 
 GiocatoreEsperto::GiocatoreEsperto(std::uint64_t seme, int campioni)
@@ -357,7 +410,12 @@ int GiocatoreEsperto::ScegliIndice(const Modulo& m, int modo) {
     double vittorie[10] = {};
     double punti[10] = {};
     int carta[41] = {};
-    for (int c = 0; c < campioni_; ++c) {
+    // Deals are drawn until campioni_ of them fit the cards the others have played, as the
+    // classic player would have played them; a deal that fits less well is kept less often.
+    // When few deals fit (the others do not play that way), the rest are taken as they come.
+    const int prove = campioni_ * Prove;
+    int prese = 0;
+    for (int c = 0; c < prove && prese < campioni_; ++c) {
         bool fatto = false;
         for (int prova = 0; prova < 20 && !fatto; ++prova) fatto = Distribuisci(k, caso, true, carta);
         if (!fatto) Distribuisci(k, caso, false, carta);
@@ -368,6 +426,14 @@ int GiocatoreEsperto::ScegliIndice(const Modulo& m, int modo) {
             else
                 f.Mani[i] = CartaDi(carta[i]);
         }
+        // Kept with the chance its weight gives, so that every deal kept counts the same.
+        const bool ultimeProve = c >= prove - (campioni_ - prese);
+        if (!ultimeProve) {
+            const double peso = Verosimiglianza(t, m, f.Mani, k.seggio);
+            if (peso < 1.0 && static_cast<double>(caso.Prossimo() >> 11U) * 0x1.0p-53 >= peso)
+                continue;
+        }
+        ++prese;
         for (int x = 0; x < 4; ++x)
             for (int s = 1; s <= 4; ++s) f.ContaSemi[x][s] = 0;
         for (int i = 1; i <= 40; ++i)

@@ -28,7 +28,7 @@ public:
     // the state is left as it was. For the human's suggestion.
     int Consiglio(const Modulo& m);
 
-    static constexpr int CampioniPredefiniti = 100;
+    static constexpr int CampioniPredefiniti = 70;
 
 private:
     int ScegliIndice(const Modulo& m, int modo);
