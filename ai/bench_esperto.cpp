@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,9 +34,15 @@ public:
         const auto t1 = std::chrono::steady_clock::now();
         tempi.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         cpu.push_back(c1 - c0);
+        if (c1 - c0 > peggiore) {
+            peggiore = c1 - c0;
+            peggiorePosizione = Descrivi(m);
+        }
     }
     // Wall time, and this thread's processor time (what it costs when the core is its own).
     std::vector<double> tempi, cpu;
+    double peggiore = 0.0;
+    std::string peggiorePosizione;
 
 private:
     GiocatoreEsperto& esperto_;
@@ -79,5 +86,6 @@ int main(int argc, char** argv) {
         std::printf("%s per decision: median %.0f us, p90 %.0f us, p99 %.0f us, worst %.0f us\n",
                     t == &cronometro.tempi ? "wall" : "cpu ", Quantile(*t, 0.5), Quantile(*t, 0.9),
                     Quantile(*t, 0.99), Quantile(*t, 1.0));
+    if (argc > 2) std::printf("slowest decision, after it:\n%s\n", cronometro.peggiorePosizione.c_str());
     return 0;
 }
