@@ -24,7 +24,7 @@ double Cpu() {
 }
 
 class Cronometrato : public Giocatore {
-public:
+  public:
     explicit Cronometrato(GiocatoreEsperto& e) : esperto_(e) {}
     void Scegli(Modulo& m, int modo) override {
         const auto t0 = std::chrono::steady_clock::now();
@@ -44,7 +44,7 @@ public:
     double peggiore = 0.0;
     std::string peggiorePosizione;
 
-private:
+  private:
     GiocatoreEsperto& esperto_;
 };
 
@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     SchermoMuto s;
     m.caso.Semina(1);
     RiempiNomiSemi(m);
-    for (int k = 2; k <= 4; ++k) m.Giocatori[k] = &cronometro;
+    for (int k = 2; k <= 4; ++k)
+        m.Giocatori[k] = &cronometro;
     for (int g = 0; g < partite; ++g) {
         NuovaPartita(m, s);
         for (;;) {
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
         std::printf("%s per decision: median %.0f us, p90 %.0f us, p99 %.0f us, worst %.0f us\n",
                     t == &cronometro.tempi ? "wall" : "cpu ", Quantile(*t, 0.5), Quantile(*t, 0.9),
                     Quantile(*t, 0.99), Quantile(*t, 1.0));
-    if (argc > 2) std::printf("slowest decision, after it:\n%s\n", cronometro.peggiorePosizione.c_str());
+    if (argc > 2)
+        std::printf("slowest decision, after it:\n%s\n", cronometro.peggiorePosizione.c_str());
     return 0;
 }

@@ -21,7 +21,7 @@ constexpr std::uint64_t Mescola(std::uint64_t x) {
 }
 
 class Caso64 {
-public:
+  public:
     explicit Caso64(std::uint64_t seme) : stato_(seme) {}
     std::uint64_t Prossimo() {
         stato_ += 0x9E3779B97F4A7C15ULL;
@@ -32,7 +32,7 @@ public:
         return static_cast<int>(((Prossimo() >> 32U) * static_cast<std::uint64_t>(n)) >> 32U);
     }
 
-private:
+  private:
     std::uint64_t stato_;
 };
 
@@ -95,8 +95,10 @@ std::uint64_t Impronta(const Modulo& m, const Conoscenza& k, std::uint64_t seme)
     for (int i = BaseDi(k.seggio) + 1; i <= BaseDi(k.seggio) + 10; ++i)
         if (!m.Mani[i].giocata) aggiungi(CodiceDi(m.Mani[i]));
     aggiungi(100);
-    for (int j = 1; j <= m.NumeroGiocate; ++j) aggiungi(m.Sequenza[j] * 64 + CodiceDi(m.Mani[m.Sequenza[j]]));
-    for (int s = 1; s <= 4; ++s) aggiungi(m.Punti[s]);
+    for (int j = 1; j <= m.NumeroGiocate; ++j)
+        aggiungi(m.Sequenza[j] * 64 + CodiceDi(m.Mani[m.Sequenza[j]]));
+    for (int s = 1; s <= 4; ++s)
+        aggiungi(m.Punti[s]);
     return h;
 }
 
@@ -105,8 +107,10 @@ std::uint64_t Impronta(const Modulo& m, const Conoscenza& k, std::uint64_t seme)
 bool Distribuisci(const Conoscenza& k, Caso64& caso, bool conVuoti, int (&carta)[41]) {
     int ordine[30];
     const int n = k.nIgnote;
-    for (int j = 0; j < n; ++j) ordine[j] = k.ignote[j];
-    for (int j = n - 1; j > 0; --j) std::swap(ordine[j], ordine[caso.Tra(j + 1)]);
+    for (int j = 0; j < n; ++j)
+        ordine[j] = k.ignote[j];
+    for (int j = n - 1; j > 0; --j)
+        std::swap(ordine[j], ordine[caso.Tra(j + 1)]);
     // The cards that fewer seats can take go first.
     const auto ammessi = [&](int codice, int s) {
         return s != k.seggio && !(conVuoti && (k.vuoti[s] >> SemeDi(codice) & 1U) != 0);
@@ -114,14 +118,17 @@ bool Distribuisci(const Conoscenza& k, Caso64& caso, bool conVuoti, int (&carta)
     int quanti[30];
     for (int j = 0; j < n; ++j) {
         quanti[j] = 0;
-        for (int s = 1; s <= 4; ++s) quanti[j] += ammessi(ordine[j], s) ? 1 : 0;
+        for (int s = 1; s <= 4; ++s)
+            quanti[j] += ammessi(ordine[j], s) ? 1 : 0;
     }
     int indici[30];
-    for (int j = 0; j < n; ++j) indici[j] = j;
+    for (int j = 0; j < n; ++j)
+        indici[j] = j;
     std::stable_sort(indici, indici + n, [&](int a, int b) { return quanti[a] < quanti[b]; });
     int liberi[5] = {};
     int messe[5] = {};
-    for (int s = 1; s <= 4; ++s) liberi[s] = k.nPosti[s];
+    for (int s = 1; s <= 4; ++s)
+        liberi[s] = k.nPosti[s];
     for (int j = 0; j < n; ++j) {
         const int codice = ordine[indici[j]];
         int totale = 0;
@@ -209,10 +216,12 @@ constexpr double PuntiPerMano = 3.2;    // spread of one seat's points in one ha
 constexpr double CrescitaMassimo = 3.7; // how fast the highest score climbs, a hand
 
 // The standard normal distribution function.
-double Phi(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
+double Phi(double x) {
+    return 0.5 * std::erfc(-x / std::sqrt(2.0));
+}
 
 class Vittorie {
-public:
+  public:
     Vittorie() {
         double somma = 0.0;
         for (int j = 0; j < Nodi; ++j) {
@@ -220,7 +229,8 @@ public:
             peso_[j] = std::exp(-0.5 * z_[j] * z_[j]);
             somma += peso_[j];
         }
-        for (double& p : peso_) p /= somma;
+        for (double& p : peso_)
+            p /= somma;
     }
 
     // The seat's chance of winning the game with these scores after the hand; the same
@@ -228,7 +238,8 @@ public:
     double operator()(const std::array<int, 5>& punti, int s) {
         std::uint32_t chiave = 1;
         for (int x = 1; x <= 4; ++x)
-            chiave = chiave * 64U + static_cast<std::uint32_t>(punti[static_cast<std::size_t>(x)] & 63);
+            chiave =
+                chiave * 64U + static_cast<std::uint32_t>(punti[static_cast<std::size_t>(x)] & 63);
         std::uint32_t h = (chiave * 2654435761U) >> 23U;
         for (;; h = (h + 1) & (Posti - 1)) {
             if (chiavi_[h] == chiave) return valori_[h];
@@ -243,7 +254,7 @@ public:
         return v;
     }
 
-private:
+  private:
     static constexpr int Nodi = 33;
     static constexpr std::uint32_t Posti = 512;
 
@@ -303,7 +314,8 @@ std::array<int, 5> Punteggi(const Modulo& t, const Modulo& m, int ultima) {
 // could hold lies between them: keep the first of each such run.
 int Distinte(const Conoscenza& k, const Modulo& m, int (&scelte)[10]) {
     bool ignota[40] = {};
-    for (int j = 0; j < k.nIgnote; ++j) ignota[k.ignote[j]] = true;
+    for (int j = 0; j < k.nIgnote; ++j)
+        ignota[k.ignote[j]] = true;
     int n = 0;
     for (int a = 0; a < k.nLegali; ++a) {
         const DatiCarta& c = m.Mani[k.legali[a]];
@@ -313,7 +325,8 @@ int Distinte(const Conoscenza& k, const Modulo& m, int (&scelte)[10]) {
             if (d.seme != c.seme || d.terzi != c.terzi) continue;
             const int lo = std::min(c.valore, d.valore), hi = std::max(c.valore, d.valore);
             bool vuoto = true;
-            for (int v = lo + 1; v < hi; ++v) vuoto = vuoto && !ignota[CodiceDi(c.seme, v)];
+            for (int v = lo + 1; v < hi; ++v)
+                vuoto = vuoto && !ignota[CodiceDi(c.seme, v)];
             doppia = vuoto;
         }
         if (!doppia) scelte[n++] = k.legali[a];
@@ -338,8 +351,10 @@ double Verosimiglianza(Modulo& t, const Modulo& m, const Vettore<DatiCarta, 1, 4
         t.Mani[i].giocata = false;
     }
     for (int x = 0; x < 4; ++x)
-        for (int s = 1; s <= 4; ++s) t.ContaSemi[x][s] = 0;
-    for (int i = 1; i <= 40; ++i) ++t.ContaSemi[t.Mani[i].seme][SeggioDi(i)];
+        for (int s = 1; s <= 4; ++s)
+            t.ContaSemi[x][s] = 0;
+    for (int i = 1; i <= 40; ++i)
+        ++t.ContaSemi[t.Mani[i].seme][SeggioDi(i)];
     t.TerziPresi.fill(0);
     t.TerziInTavola = 0;
     t.PreseFatte = 0;
@@ -386,7 +401,9 @@ void GiocatoreEsperto::Scegli(Modulo& m, int modo) {
     PrendiComando(m, modo);
 }
 
-int GiocatoreEsperto::Consiglio(const Modulo& m) { return ScegliIndice(m, ModoPer(m)); }
+int GiocatoreEsperto::Consiglio(const Modulo& m) {
+    return ScegliIndice(m, ModoPer(m));
+}
 
 int GiocatoreEsperto::ScegliIndice(const Modulo& m, int modo) {
     const Conoscenza k = Osserva(m, modo);
@@ -417,7 +434,8 @@ int GiocatoreEsperto::ScegliIndice(const Modulo& m, int modo) {
     int prese = 0;
     for (int c = 0; c < prove && prese < campioni_; ++c) {
         bool fatto = false;
-        for (int prova = 0; prova < 20 && !fatto; ++prova) fatto = Distribuisci(k, caso, true, carta);
+        for (int prova = 0; prova < 20 && !fatto; ++prova)
+            fatto = Distribuisci(k, caso, true, carta);
         if (!fatto) Distribuisci(k, caso, false, carta);
         // The seat's own cards and the played ones as they are; the rest from this deal.
         for (int i = 1; i <= 40; ++i) {
@@ -435,7 +453,8 @@ int GiocatoreEsperto::ScegliIndice(const Modulo& m, int modo) {
         }
         ++prese;
         for (int x = 0; x < 4; ++x)
-            for (int s = 1; s <= 4; ++s) f.ContaSemi[x][s] = 0;
+            for (int s = 1; s <= 4; ++s)
+                f.ContaSemi[x][s] = 0;
         for (int i = 1; i <= 40; ++i)
             if (!f.Mani[i].giocata) ++f.ContaSemi[f.Mani[i].seme][SeggioDi(i)];
         for (int j = 0; j < n; ++j) {

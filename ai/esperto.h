@@ -14,7 +14,7 @@
 #include <memory>
 
 class GiocatoreEsperto : public Giocatore {
-public:
+  public:
     // The same seed gives the same choices: each decision draws its deals from the seed and
     // from what the seat has seen, nothing else.
     explicit GiocatoreEsperto(std::uint64_t seme = 0, int campioni = CampioniPredefiniti);
@@ -30,7 +30,7 @@ public:
 
     static constexpr int CampioniPredefiniti = 70;
 
-private:
+  private:
     int ScegliIndice(const Modulo& m, int modo);
 
     std::uint64_t seme_;

@@ -22,7 +22,9 @@ void ScegliACaso(Modulo& m, int modo, std::mt19937& caso) {
 
 } // namespace
 
-void GiocatoreClassico::Scegli(Modulo& m, int modo) { ScegliCarta(m, modo); }
+void GiocatoreClassico::Scegli(Modulo& m, int modo) {
+    ScegliCarta(m, modo);
+}
 
 int CarteLegali(const Modulo& m, int modo, int (&indici)[10]) {
     const int base = BaseDi(m.DiTurno);
@@ -37,7 +39,9 @@ int CarteLegali(const Modulo& m, int modo, int (&indici)[10]) {
     return n;
 }
 
-void GiocatoreCasuale::Scegli(Modulo& m, int modo) { ScegliACaso(m, modo, caso_); }
+void GiocatoreCasuale::Scegli(Modulo& m, int modo) {
+    ScegliACaso(m, modo, caso_);
+}
 
 void GiocatoreRumoroso::Scegli(Modulo& m, int modo) {
     if (Tra(caso_, 5) != 0) {

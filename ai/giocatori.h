@@ -12,7 +12,7 @@
 // The game's own computer player, ScegliCarta, as a seat's player. It keeps no state of its
 // own, so one instance serves every seat.
 class GiocatoreClassico : public Giocatore {
-public:
+  public:
     void Scegli(Modulo& m, int modo) override;
 };
 
@@ -21,20 +21,20 @@ int CarteLegali(const Modulo& m, int modo, int (&indici)[10]);
 
 // A random legal card.
 class GiocatoreCasuale : public Giocatore {
-public:
+  public:
     explicit GiocatoreCasuale(std::uint32_t seme) : caso_(seme) {}
     void Scegli(Modulo& m, int modo) override;
 
-private:
+  private:
     std::mt19937 caso_;
 };
 
 // The classic card four times in five, a random legal card otherwise.
 class GiocatoreRumoroso : public Giocatore {
-public:
+  public:
     explicit GiocatoreRumoroso(std::uint32_t seme) : caso_(seme) {}
     void Scegli(Modulo& m, int modo) override;
 
-private:
+  private:
     std::mt19937 caso_;
 };

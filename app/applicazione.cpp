@@ -58,7 +58,9 @@ QString Applicazione::fileImpostazioni() const {
 }
 
 QString Applicazione::fileAvversari() const {
-    return QFileInfo(fileImpostazioni()).dir().filePath(QStringLiteral("scansapunti-avversari.txt"));
+    return QFileInfo(fileImpostazioni())
+        .dir()
+        .filePath(QStringLiteral("scansapunti-avversari.txt"));
 }
 
 void Applicazione::impostaEsperti(bool esperti) {

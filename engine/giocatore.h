@@ -9,7 +9,7 @@ struct Modulo;
 enum Modo : int { Apertura = 1, Scarto = 2, Risposta = 3 };
 
 class Giocatore {
-public:
+  public:
     virtual ~Giocatore() = default;
     // Chooses the card of seat DiTurno at place Posizione. On entry Indice is the seat's base
     // index (DiTurno - 1) * 10; on return it is the chosen card, one of the seat's unplayed

@@ -21,7 +21,8 @@ std::unique_ptr<Giocatore> NuovoGiocatore(const std::string& nome, std::uint32_t
     const std::uint32_t proprio = seme ^ (0x9E3779B9U * static_cast<std::uint32_t>(seggio));
     if (nome == "classic") return std::make_unique<GiocatoreClassico>();
     if (nome == "expert")
-        return std::make_unique<GiocatoreEsperto>((std::uint64_t{seme} << 8U) | static_cast<std::uint64_t>(seggio));
+        return std::make_unique<GiocatoreEsperto>((std::uint64_t{seme} << 8U) |
+                                                  static_cast<std::uint64_t>(seggio));
     if (nome == "random") return std::make_unique<GiocatoreCasuale>(proprio);
     if (nome == "noisy") return std::make_unique<GiocatoreRumoroso>(proprio);
     return nullptr; // "first"
@@ -39,7 +40,8 @@ Simulatore::Simulatore(std::uint32_t seme, OpzioniSim opzioni)
     if (!opz_.posti[0].empty()) {
         for (int s = 1; s <= 4; ++s) {
             const auto& nome = opz_.posti[static_cast<std::size_t>(s - 1)];
-            if (!NomeGiocatoreValido(nome, s)) throw std::invalid_argument("unknown player " + nome);
+            if (!NomeGiocatoreValido(nome, s))
+                throw std::invalid_argument("unknown player " + nome);
             giocatori_[static_cast<std::size_t>(s)] = NuovoGiocatore(nome, seme, s);
             m_.Giocatori[s] = giocatori_[static_cast<std::size_t>(s)].get();
         }

@@ -34,7 +34,8 @@ Modulo Posizione(const Mani4& mani, int chiApre, const std::string& tavola,
             usata[c] = true;
         }
     const auto sulTavolo = Codici(tavola);
-    for (int c : sulTavolo) usata[c] = true;
+    for (int c : sulTavolo)
+        usata[c] = true;
     std::vector<int> altre;
     for (int c = 0; c < 40; ++c)
         if (!usata[c]) altre.push_back(c);
@@ -47,7 +48,8 @@ Modulo Posizione(const Mani4& mani, int chiApre, const std::string& tavola,
     }
     for (int s = 1; s <= 4; ++s) {
         int i = BaseDi(s) + 1;
-        for (int c : proprie[static_cast<std::size_t>(s)]) m.Mani[i++] = CartaDi(c);
+        for (int c : proprie[static_cast<std::size_t>(s)])
+            m.Mani[i++] = CartaDi(c);
         if (giocataDa[static_cast<std::size_t>(s)] >= 0) {
             m.Mani[i] = CartaDi(giocataDa[static_cast<std::size_t>(s)]);
             m.Mani[i].giocata = true;
@@ -109,12 +111,11 @@ TEST(Esperto, PosizioniChiare) {
     const Esempio casi[] = {
         // Void in coppe, seat 2 throws the ace of denari, the highest denari left: kept, it
         // would come back to it.
-        {"scarta l'asso",
-         Posizione({"4s", "Ad 6s", "7c 5d", "Rc 4d"}, 1, "Cc", {10, 8, 6, 3}, 8), "Ad"},
+        {"scarta l'asso", Posizione({"4s", "Ad 6s", "7c 5d", "Rc 4d"}, 1, "Cc", {10, 8, 6, 3}, 8),
+         "Ad"},
         // Last to play under the cavallo: the re would take this trick and leave it the four
         // of coppe to lead into three seats without coppe, the last trick and its point.
-        {"sta sotto", Posizione({"As", "7d", "2s", "Rc 4c"}, 1, "5c 6c Cc", {6, 6, 6, 8}, 8),
-         "4c"},
+        {"sta sotto", Posizione({"As", "7d", "2s", "Rc 4c"}, 1, "5c 6c Cc", {6, 6, 6, 8}, 8), "4c"},
         // Seat 3 has taken every point so far and holds the tre of spade for the last trick:
         // the due takes the ace's trick, a point or so, and stops a cappotto that would cost
         // eleven.
@@ -127,7 +128,8 @@ TEST(Esperto, PosizioniChiare) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        for (std::uint64_t seme : {1U, 2U, 3U}) EXPECT_EQ(SceltaEsperta(c.m, seme), c.attesa);
+        for (std::uint64_t seme : {1U, 2U, 3U})
+            EXPECT_EQ(SceltaEsperta(c.m, seme), c.attesa);
     }
 }
 
@@ -143,7 +145,7 @@ namespace {
 // Whole hands played by the engine, the expert at seat `seggio` and the classic player
 // elsewhere; `aOgniScelta` sees the state each time the expert is about to choose.
 class SuOgniScelta : public Giocatore {
-public:
+  public:
     SuOgniScelta(GiocatoreEsperto& e, std::function<void(const Modulo&)> f)
         : esperto_(e), f_(std::move(f)) {}
     void Scegli(Modulo& m, int modo) override {
@@ -151,7 +153,7 @@ public:
         esperto_.Scegli(m, modo);
     }
 
-private:
+  private:
     GiocatoreEsperto& esperto_;
     std::function<void(const Modulo&)> f_;
 };
@@ -178,7 +180,8 @@ bool Ridistribuisci(Modulo& m, int seggio, std::mt19937& gen) {
         for (std::size_t j = 0; j < posti.size() && ok; ++j)
             ok = (vuoti[SeggioDi(posti[j])] >> carte[j].seme & 1U) == 0;
         if (!ok) continue;
-        for (std::size_t j = 0; j < posti.size(); ++j) m.Mani[posti[j]] = carte[j];
+        for (std::size_t j = 0; j < posti.size(); ++j)
+            m.Mani[posti[j]] = carte[j];
         RicontaSemi(m);
         return true;
     }
@@ -199,7 +202,8 @@ TEST(Esperto, NonGuardaLeCarteAltrui) {
             if (!Ridistribuisci(altra, seggio, gen)) return;
             ++provate;
             bool diverse = false;
-            for (int i = 1; i <= 40; ++i) diverse = diverse || !(altra.Mani[i] == m.Mani[i]);
+            for (int i = 1; i <= 40; ++i)
+                diverse = diverse || !(altra.Mani[i] == m.Mani[i]);
             cambiate += diverse ? 1 : 0;
             Modulo prima = m;
             GiocatoreEsperto a(5), b(5);
@@ -213,7 +217,8 @@ TEST(Esperto, NonGuardaLeCarteAltrui) {
         Modulo m;
         SchermoMuto s;
         GiocatoreClassico classico;
-        for (int k = 1; k <= 4; ++k) m.Giocatori[k] = &classico;
+        for (int k = 1; k <= 4; ++k)
+            m.Giocatori[k] = &classico;
         m.Giocatori[seggio] = &spia;
         RiempiNomiSemi(m);
         m.caso.Semina(static_cast<std::uint32_t>(seggio));

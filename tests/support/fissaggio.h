@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A fresh game state with the classic computer player at seats 2..4, the suit names, every sound switched on and sound paths named
-// after their slot ("s0".."s6"), plus a recording screen.
+// A fresh game state with the classic computer player at seats 2..4, the suit names, every
+// sound switched on and sound paths named after their slot ("s0".."s6"), plus a recording
+// screen.
 #pragma once
 
 #include "giocatori.h"

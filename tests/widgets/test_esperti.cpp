@@ -23,7 +23,7 @@ namespace {
 constexpr int Attesa = 5000;
 
 class Esperti : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir cartella;
     DialoghiFinti dialoghi;
     RitmoContato ritmo;
@@ -71,7 +71,8 @@ TEST_F(Esperti, VoceInFondoAlleOpzioniDopoUnSeparatore) {
     ASSERT_NE(opzioni, nullptr);
     const auto voci = opzioni->actions();
     ASSERT_EQ(voci.size(), 6);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(voci[i - 1], t().menuOpzioni(i));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(voci[i - 1], t().menuOpzioni(i));
     EXPECT_TRUE(voci[4]->isSeparator());
     EXPECT_EQ(voci[5], t().menuEsperti());
     EXPECT_EQ(voci[5]->text(), "Avversari &esperti");
@@ -95,7 +96,8 @@ TEST_F(Esperti, DallaProssimaManoETenutaAlRiavvio) {
     ASSERT_TRUE(aspettaGiocatore());
     Giocatore* esperto = m().Giocatori[2];
     EXPECT_NE(esperto, classico);
-    for (int s = 3; s <= 4; ++s) EXPECT_EQ(m().Giocatori[s], esperto);
+    for (int s = 3; s <= 4; ++s)
+        EXPECT_EQ(m().Giocatori[s], esperto);
 
     t().menuPartita(8)->trigger();
     const QByteArray impostazioniConEsperti = leggi("scansapunti.ini");
