@@ -2,9 +2,8 @@
 // The computer player: chooses the card of seat DiTurno. Deterministic, no randomness.
 #pragma once
 
+#include "giocatore.h"
 #include "modulo.h"
-
-enum Modo : int { Apertura = 1, Scarto = 2, Risposta = 3 };
 
 // On entry Indice is the seat's base index (DiTurno - 1) * 10; on return it is the chosen
 // card. Apertura always, and Risposta when the card takes over, also set CartaVincente and

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "applicazione.h"
 
+#include "esperto.h"
+#include "giocatori.h"
 #include "nomegioc.h"
 #include "opzioni.h"
 #include "partita.h"
@@ -12,9 +14,12 @@
 #include "tavolo.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSaveFile>
 
 namespace {
 
@@ -36,8 +41,13 @@ Applicazione::Applicazione(const Luoghi& luoghi_, Dialoghi& dialoghi, Ritmo& rit
     : imp(ImpostazioniIniziali(QDir::toNativeSeparators(luoghi_.dati).toStdString())),
       luoghi(luoghi_), dialoghi_(dialoghi), ritmo_(ritmo) {
     termina = [] { QCoreApplication::exit(0); };
-    // Every deal of a real game is drawn from a generator reseeded from the clock.
+    // Every deal of a real game is drawn from a generator reseeded from the clock; the
+    // expert's deals of the unseen cards too.
     m.caso.daOrologio = true;
+    classico_ = std::make_unique<GiocatoreClassico>();
+    esperto_ = std::make_unique<GiocatoreEsperto>(
+        static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    for (int s = 2; s <= 4; ++s) m.Giocatori[s] = classico_.get();
 }
 
 Applicazione::Applicazione(const QString& cartella, Dialoghi& dialoghi, Ritmo& ritmo)
@@ -54,6 +64,39 @@ QString Applicazione::fileImpostazioni() const {
 QString Applicazione::filePartita() const {
     return QFileInfo(fileImpostazioni()).dir().filePath(QString::fromLatin1(NomeFilePartita));
 }
+
+QString Applicazione::fileAvversari() const {
+    return QFileInfo(fileImpostazioni())
+        .dir()
+        .filePath(QStringLiteral("scansapunti-avversari.txt"));
+}
+
+void Applicazione::impostaEsperti(bool esperti) {
+    esperti_ = esperti;
+    Giocatore* g = esperti ? static_cast<Giocatore*>(esperto_.get()) : classico_.get();
+    for (int s = 2; s <= 4; ++s) m.ProssimiGiocatori[s] = g;
+    if (tavolo_ && tavolo_->menuEsperti()->isChecked() != esperti)
+        tavolo_->menuEsperti()->setChecked(esperti);
+}
+
+namespace {
+
+// The file holds one line: "esperti=1" or "esperti=0". Anything else reads as the classic
+// opponents.
+bool LeggiAvversari(const QString& percorso) {
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return f.readLine(64).trimmed() == "esperti=1";
+}
+
+void ScriviAvversari(const QString& percorso, bool esperti) {
+    QSaveFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(esperti ? "esperti=1\n" : "esperti=0\n");
+    f.commit();
+}
+
+} // namespace
 
 void Applicazione::mostraMessaggio(const Messaggio& msg) {
     dialoghi_.chiedi(tavolo_.get(), QString::fromStdString(msg.testo),
@@ -86,6 +129,8 @@ void Applicazione::avvia() {
     MettiNome(nomegioc_->nome1(), QString::fromStdString(imp.Nome[1]));
     tavolo_->setColoreTavolo(imp.ColoreTavolo);
     statistiche_->impostaRighe(DaRighe(imp.Top10));
+    // Before the first deal, so the first hand is already played by the chosen opponents.
+    impostaEsperti(LeggiAvversari(fileAvversari()));
     m.PartiteVinte = imp.PartiteVinte;
     opzioni_->aggiorna(); // the controls show what was read; the sound flags reach the engine
 
@@ -246,6 +291,12 @@ void Applicazione::collega() {
         regole_->onChiudi = [this] { riabilitaTavolo(); };
         regole_->mostra();
     };
+    c.avversariEsperti = [this](bool esperti) {
+        impostaEsperti(esperti);
+        // Kept at once: the choice is not part of the settings file written at the end.
+        ScriviAvversari(fileAvversari(), esperti);
+    };
+    c.suggerimento = [this] { return esperto_->Consiglio(m); };
     c.esci = [this] {
         salva();
         termina();

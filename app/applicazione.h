@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class GiocatoreClassico;
+class GiocatoreEsperto;
 class Nomegioc;
 class Opzioni;
 class Suonatore;
@@ -51,6 +53,11 @@ public:
     QString fileImpostazioni() const;
     // The interrupted game's file, in the settings file's folder.
     QString filePartita() const;
+    // The small file beside the settings file that keeps "Avversari esperti".
+    QString fileAvversari() const;
+    // The computer seats play as experts (true) or the classic way from the next deal.
+    void impostaEsperti(bool esperti);
+    bool esperti() const { return esperti_; }
 
     Tavolo* tavolo() const { return tavolo_.get(); }
     Tabella* tabella() const { return tabella_.get(); }
@@ -81,4 +88,9 @@ private:
     QPointer<Regole> regole_;
     // A game has been dealt or taken up in this run: only then is there one to keep.
     bool partitaIniziata_ = false;
+    std::unique_ptr<GiocatoreClassico> classico_;
+    // One expert serves the three seats and the human's suggestion: it keeps nothing from one
+    // decision to the next.
+    std::unique_ptr<GiocatoreEsperto> esperto_;
+    bool esperti_ = false;
 };

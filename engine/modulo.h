@@ -5,6 +5,7 @@
 
 #include "carte.h"
 #include "caso.h"
+#include "giocatore.h"
 #include "vettore.h"
 
 #include <cstdint>
@@ -62,6 +63,17 @@ struct Modulo {
     Vettore<bool, 1, 41> Esclusa{};
     // The codes as dealt, before seat 1's sort (for traces and replays).
     Vettore<std::int8_t, 1, 40> Distribuzione{};
+    // The hand's cards as they were played, by index in Mani: Sequenza[1..NumeroGiocate].
+    // Everybody at the table has seen them; the expert reads the voids from them.
+    Vettore<std::int8_t, 1, 40> Sequenza{};
+    int NumeroGiocate = 0;
+
+    // Who chooses each seat's card (seat 1's only when a program plays it; the table waits
+    // for the human's click instead). Not owned. ProssimiGiocatori take their seats at the
+    // next deal, so a change never falls in the middle of a hand; null keeps the seat's
+    // player.
+    Vettore<Giocatore*, 1, 4> Giocatori{};
+    Vettore<Giocatore*, 1, 4> ProssimiGiocatori{};
 
     // The game.
     Vettore<int, 1, 4> Punti{};

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "partita.h"
 
-#include "sceglicarta.h"
-
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 void SuonaSlot(const Modulo& m, Schermo& s, int slot) {
@@ -24,6 +23,10 @@ void PreparaMano(Modulo& m) {
         m.TerziPresi[s] = 0;
     }
     m.TerziInTavola = 0;
+    m.NumeroGiocate = 0;
+    m.Sequenza.fill(0); // nothing of the last hand's order stays behind
+    for (int s = 1; s <= 4; ++s)
+        if (m.ProssimiGiocatori[s] != nullptr) m.Giocatori[s] = m.ProssimiGiocatori[s];
 }
 
 void MettiCarta(Modulo& m, int i, int codice) {
@@ -144,6 +147,7 @@ void NuovaPartitaDaMenu(Modulo& m, Schermo& s) {
     s.FermaTimer(1);
     s.FermaTimer(2);
     s.FermaTimer(3);
+    s.TurnoUmano(false);
     if (m.CartaRifiutata != 0) {
         s.FineRifiuto(m.CartaRifiutata);
         m.CartaRifiutata = 0;
@@ -165,6 +169,7 @@ void GiocaCarta(Modulo& m, Schermo& s) {
     DatiCarta& c = m.Mani[m.Indice];
     c.giocata = true;
     m.CarteInTavola[m.Posizione] = m.Indice;
+    m.Sequenza[++m.NumeroGiocate] = static_cast<std::int8_t>(m.Indice);
     // An ace that does not lead the trick at the moment it lands: thrown on another suit,
     // or played under a higher card of its own suit.
     if (c.valore == 7 && m.DiTurno != m.Vincente) SuonaSlot(m, s, Slot::ScaricaAsso);
@@ -174,13 +179,24 @@ void GiocaCarta(Modulo& m, Schermo& s) {
 }
 
 void GiocaSeggio(Modulo& m, Schermo& s, int modo) {
+    Giocatore* giocatore = m.Giocatori[m.DiTurno];
+    if (giocatore == nullptr)
+        throw std::logic_error("seat " + std::to_string(m.DiTurno) + " has no player");
     m.Indice = BaseDi(m.DiTurno);
-    ScegliCarta(m, modo);
+    giocatore->Scegli(m, modo);
     GiocaCarta(m, s);
     m.DiTurno = Prossimo(m.DiTurno);
 }
 
 } // namespace
+
+void PrendiComando(Modulo& m, int modo) {
+    const DatiCarta& c = m.Mani[m.Indice];
+    if (modo == Apertura || (modo == Risposta && c.valore > m.CartaVincente.valore)) {
+        m.CartaVincente = c;
+        m.Vincente = m.DiTurno;
+    }
+}
 
 int ModoPer(const Modulo& m) {
     if (m.Posizione == 1) return Apertura;
@@ -200,6 +216,7 @@ void GiocaComputer(Modulo& m, Schermo& s) {
     if (m.PreseFatte != 0) s.AbilitaUltimaMano(true);
     s.Stato(Testi::Istruzioni);
     m.Occupato = false;
+    s.TurnoUmano(true);
 }
 
 bool PuoGiocare(const Modulo& m, int k) {
@@ -243,6 +260,7 @@ void ClickSinistro(Modulo& m, Schermo& s, int k) {
         }
     }
     // Void in the led suit: any card goes, and it never takes the lead.
+    s.TurnoUmano(false);
     s.AbilitaUltimaMano(false);
     s.Stato("");
     m.ManoDaCompattare = true;

@@ -19,6 +19,8 @@ void CopiaPartita(const Modulo& da, Modulo& a) {
     a.TerziPresi = da.TerziPresi;
     a.PrimoDiMano = da.PrimoDiMano;
     a.Esclusa = da.Esclusa;
+    a.Sequenza = da.Sequenza;
+    a.NumeroGiocate = da.NumeroGiocate;
     a.Distribuzione = da.Distribuzione;
     a.Punti = da.Punti;
     a.NumeroMano = da.NumeroMano;

@@ -27,6 +27,8 @@ public:
     virtual void FermaTimer(int n) = 0;
     virtual void Suona(std::string_view percorso) = 0;
     virtual void AbilitaUltimaMano(bool abilitata) = 0;
+    // The game starts (true) or stops (false) waiting for the human's card.
+    virtual void TurnoUmano(bool /*attesa*/) {}
 
     // The table window as a whole and its seat labels.
     virtual void AbilitaTavolo(bool abilitato) = 0;

@@ -169,6 +169,50 @@ std::string ControllaUltima(const Modulo& k, int presa) {
     return {};
 }
 
+// The hand's order of play: every card played once, four to a trick in the order of the
+// seats, each trick led by the taker of the one before and the first by PrimoDiMano; the
+// last complete trick is the one collected, and what follows it lies on the table.
+std::string ControllaSequenza(const PartitaSalvata& p) {
+    const Modulo& k = p.m;
+    const int n = k.NumeroGiocate;
+    int giocate = 0;
+    for (int i = 1; i <= 40; ++i)
+        giocate += k.Mani[i].giocata ? 1 : 0;
+    if (n != giocate) return "the order of play differs from the cards played";
+    bool visto[41] = {};
+    for (int j = 1; j <= n; ++j) {
+        const int i = k.Sequenza[j];
+        if (i < 1 || i > 40 || !k.Mani[i].giocata || visto[i])
+            return "the order of play holds a card twice or one not played";
+        visto[i] = true;
+    }
+    int apre = k.PrimoDiMano;
+    for (int inizio = 1; inizio <= n; inizio += 4) {
+        Vettore<int, 1, 4> carte{};
+        const int quante = std::min(4, n - inizio + 1);
+        for (int j = 1; j <= quante; ++j) {
+            carte[j] = k.Sequenza[inizio + j - 1];
+            if (SeggioDi(carte[j]) != SeggioAlPosto(apre, j))
+                return "the order of play is out of turn";
+        }
+        if (quante == 4) apre = SeggioDi(Vincitrice(k, carte, 4));
+    }
+    const int complete = n / 4;
+    const int resto = n % 4;
+    if (complete > 0) {
+        for (int j = 1; j <= 4; ++j)
+            if (k.Sequenza[(complete - 1) * 4 + j] != k.UltimaPresa[j])
+                return "the order of play ends on another trick than the last";
+    }
+    const bool aTurno = p.punto == PuntoRipresa::Giocatore;
+    if (complete != k.PreseFatte || resto != (aTurno ? k.Posizione - 1 : 0))
+        return "the order of play and the tricks taken";
+    for (int j = 1; j <= resto; ++j)
+        if (k.Sequenza[complete * 4 + j] != k.CarteInTavola[j])
+            return "the order of play and the cards on the table";
+    return {};
+}
+
 std::string ControllaFoglio(const PartitaSalvata& p) {
     const Modulo& k = p.m;
     const Foglio& f = k.Tabella;
@@ -305,6 +349,10 @@ std::string ComponiPartita(const PartitaSalvata& p) {
          "\n";
     t += "tavola" + Numeri(k.CarteInTavola) + "\n";
     t += "ultima" + Numeri(k.UltimaPresa) + "\n";
+    t += "giocate " + std::to_string(k.NumeroGiocate);
+    for (int j = 1; j <= k.NumeroGiocate; ++j)
+        t += " " + std::to_string(k.Sequenza[j]);
+    t += "\n";
     t += "terzi " + std::to_string(k.TerziInTavola) + Numeri(k.TerziPresi) + "\n";
     t += "turno" +
          Numeri(std::array<int, 3>{k.PreseFatte, k.PrimoDiMano, k.ManoDaCompattare ? 1 : 0}) + "\n";
@@ -396,6 +444,12 @@ EsitoPartita LeggiTestoPartita(std::string_view testo, PartitaSalvata& out) {
         for (int n = 1; n <= 4; ++n)
             k.UltimaPresa[n] =
                 static_cast<std::int16_t>(Int(l[static_cast<std::size_t>(n - 1)], 0, 40));
+        l = righe.prossima("giocate");
+        if (l.empty()) throw Errore{"giocate: no count"};
+        k.NumeroGiocate = Int(l[0], 0, 40);
+        Quanti(l, static_cast<std::size_t>(k.NumeroGiocate) + 1, "giocate");
+        for (int j = 1; j <= k.NumeroGiocate; ++j)
+            k.Sequenza[j] = static_cast<std::int8_t>(Int(l[static_cast<std::size_t>(j)], 1, 40));
         l = righe.prossima("terzi");
         Quanti(l, 5, "terzi");
         k.TerziInTavola = Int(l[0], 0, 32);
@@ -553,6 +607,8 @@ std::string ControllaPartita(const PartitaSalvata& p) {
         break;
     }
     }
+    const std::string sequenza = ControllaSequenza(p);
+    if (!sequenza.empty()) return sequenza;
     return ControllaFoglio(p);
 }
 

@@ -15,6 +15,8 @@
 //   esclusa                 41 digits 0/1: the computer player's marks
 //   presa                   ChiApre DiTurno Posizione Vincente CartaVincente(code) Indice
 //   tavola, ultima          CarteInTavola[1..4], UltimaPresa[1..4]
+//   giocate                 how many cards the hand has seen played, then their indices in
+//                           Mani in the order of play (what the expert players reason on)
 //   terzi                   TerziInTavola TerziPresi[1..4]
 //   turno                   PreseFatte PrimoDiMano ManoDaCompattare
 //   punti                   NumeroMano Punti[1..4]

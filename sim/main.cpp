@@ -58,10 +58,14 @@ int main(int argc, char** argv) {
     int raggruppa = 1, valCre = 0, valDec = 1;
     bool traccia = false, controlla = false;
     std::string fileMazzi;
+    std::string posti;
     app.add_option("--games", partite, "Games to play (default 1)")->check(CLI::PositiveNumber);
     auto* optSeme = app.add_option("--seed", seme, "Seed (default: from the clock)");
     app.add_option("--player1", giocatore, "Seat 1: ai, first or random (default ai)")
         ->check(CLI::IsMember({"ai", "first", "random"}));
+    app.add_option("--seats", posti,
+                   "The player of each seat, A,B,C,D from classic, expert, random, noisy "
+                   "(seat 1 also first); overrides --player1");
     app.add_option("--raggruppa", raggruppa, "Seat 1's sort: group by suit (0|1)")->check(CLI::Range(0, 1));
     app.add_option("--val-cre", valCre, "Seat 1's sort: ascending values (0|1)")->check(CLI::Range(0, 1));
     app.add_option("--val-dec", valDec, "Seat 1's sort: descending values (0|1)")->check(CLI::Range(0, 1));
@@ -85,6 +89,27 @@ int main(int argc, char** argv) {
             std::chrono::system_clock::now().time_since_epoch().count());
 
     OpzioniSim opz;
+    if (!posti.empty()) {
+        std::size_t da = 0;
+        int seggio = 1;
+        for (; seggio <= 5; ++seggio) {
+            const std::size_t a = posti.find(',', da);
+            const std::string nome = posti.substr(da, a == std::string::npos ? a : a - da);
+            if (seggio > 4 || !NomeGiocatoreValido(nome, seggio)) {
+                std::cerr << "scansapunti-sim: --seats: seat " << seggio << ": '" << nome
+                          << "' is not a player (classic, expert, random, noisy; seat 1 also "
+                             "first), four names needed\n";
+                return 2;
+            }
+            opz.posti[static_cast<std::size_t>(seggio - 1)] = nome;
+            if (a == std::string::npos) break;
+            da = a + 1;
+        }
+        if (seggio != 4) {
+            std::cerr << "scansapunti-sim: --seats needs four names, A,B,C,D\n";
+            return 2;
+        }
+    }
     opz.giocatore1 = giocatore == "ai"      ? Giocatore1::Ai
                      : giocatore == "first" ? Giocatore1::Primo
                                             : Giocatore1::Caso;
@@ -117,7 +142,10 @@ int main(int argc, char** argv) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
         if (traccia) return 0;
         const auto& m = sim.Stato();
-        std::printf("seed %u, seat 1 played by %s\n", seme, giocatore.c_str());
+        if (posti.empty())
+            std::printf("seed %u, seat 1 played by %s\n", seme, giocatore.c_str());
+        else
+            std::printf("seed %u, seats %s\n", seme, posti.c_str());
         std::printf("games %lld, hands %lld, %.0f hands/s\n", sim.partite(), sim.mani(),
                     secondi > 0 ? static_cast<double>(sim.mani()) / secondi : 0.0);
         std::printf("seat   won %%   mean final score\n");

@@ -1,14 +1,52 @@
 // SPDX-License-Identifier: MIT
 #include "simulatore.h"
 
+#include "esperto.h"
+#include "giocatori.h"
 #include "partita.h"
 #include "sceglicarta.h"
 #include "verifica.h"
 
 #include <stdexcept>
 
+bool NomeGiocatoreValido(const std::string& nome, int seggio) {
+    return nome == "classic" || nome == "expert" || nome == "random" || nome == "noisy" ||
+           (seggio == 1 && nome == "first");
+}
+
+namespace {
+
+// Each seat's own stream: seat 1's random player draws exactly as --player1 random does.
+std::unique_ptr<Giocatore> NuovoGiocatore(const std::string& nome, std::uint32_t seme, int seggio) {
+    const std::uint32_t proprio = seme ^ (0x9E3779B9U * static_cast<std::uint32_t>(seggio));
+    if (nome == "classic") return std::make_unique<GiocatoreClassico>();
+    if (nome == "expert")
+        return std::make_unique<GiocatoreEsperto>((std::uint64_t{seme} << 8U) |
+                                                  static_cast<std::uint64_t>(seggio));
+    if (nome == "random") return std::make_unique<GiocatoreCasuale>(proprio);
+    if (nome == "noisy") return std::make_unique<GiocatoreRumoroso>(proprio);
+    return nullptr; // "first"
+}
+
+GiocatoreClassico classico;
+
+} // namespace
+
+Simulatore::~Simulatore() = default;
+
 Simulatore::Simulatore(std::uint32_t seme, OpzioniSim opzioni)
     : opz_(opzioni), casoGiocatore_(seme ^ 0x9E3779B9U) {
+    for (int s = 1; s <= 4; ++s) m_.Giocatori[s] = &classico;
+    if (!opz_.posti[0].empty()) {
+        for (int s = 1; s <= 4; ++s) {
+            const auto& nome = opz_.posti[static_cast<std::size_t>(s - 1)];
+            if (!NomeGiocatoreValido(nome, s))
+                throw std::invalid_argument("unknown player " + nome);
+            giocatori_[static_cast<std::size_t>(s)] = NuovoGiocatore(nome, seme, s);
+            m_.Giocatori[s] = giocatori_[static_cast<std::size_t>(s)].get();
+        }
+        corrente_.posti = opz_.posti;
+    }
     m_.caso.Semina(seme);
     m_.caso.daOrologio = false;
     RiempiNomiSemi(m_);
@@ -40,6 +78,22 @@ void Simulatore::MuoviCarta() {
 }
 
 int Simulatore::ScegliGiocatore1() {
+    if (!opz_.posti[0].empty()) {
+        if (giocatori_[1] == nullptr) {
+            for (int k = 1; k <= 10; ++k)
+                if (PuoGiocare(m_, k)) return k;
+            throw std::logic_error("seat 1 has no card to play\n" + Descrivi(m_));
+        }
+        // Only the choice is kept: the click updates the trick as for a person.
+        const DatiCarta vincente = m_.CartaVincente;
+        const int chi = m_.Vincente;
+        m_.Indice = 0;
+        giocatori_[1]->Scegli(m_, ModoPer(m_));
+        const int k = m_.Indice;
+        m_.CartaVincente = vincente;
+        m_.Vincente = chi;
+        return k;
+    }
     switch (opz_.giocatore1) {
     case Giocatore1::Ai: {
         // The computer player run for seat 1; only its choice is kept, the trick's state is

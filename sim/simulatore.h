@@ -3,12 +3,14 @@
 // a policy instead of a person.
 #pragma once
 
+#include "giocatore.h"
 #include "modulo.h"
 #include "schermo.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -16,8 +18,14 @@
 
 enum class Giocatore1 { Ai, Primo, Caso };
 
+// The players --seats can name: "classic", "expert", "random", "noisy", and for seat 1 also
+// "first".
+bool NomeGiocatoreValido(const std::string& nome, int seggio);
+
 struct OpzioniSim {
     Giocatore1 giocatore1 = Giocatore1::Ai;
+    // The player of each seat by name; empty: seat 1 by giocatore1, the others classic.
+    std::array<std::string, 4> posti{};
     int raggruppa = 1, valCre = 0, valDec = 1;
     // Check the state's invariants at every card; a fault throws std::logic_error.
     bool controlla = false;
@@ -36,11 +44,16 @@ struct Mano {
     std::array<int, 4> totali{};
     bool finita = false;
     std::vector<int> vincitori;
+    // The players' names when the seats were named; empty otherwise.
+    std::array<std::string, 4> posti{};
 };
 
 class Simulatore : private SchermoMuto {
 public:
     Simulatore(std::uint32_t seme, OpzioniSim opzioni);
+    ~Simulatore() override;
+    Simulatore(const Simulatore&) = delete;
+    Simulatore& operator=(const Simulatore&) = delete;
 
     // Plays one whole game; `perMano` (may be empty) sees every hand once it is scored.
     void GiocaPartita(const std::function<void(const Mano&)>& perMano);
@@ -66,6 +79,8 @@ private:
 
     Modulo m_;
     OpzioniSim opz_;
+    // The seats' players when named (seat 1's null for "first").
+    std::array<std::unique_ptr<Giocatore>, 5> giocatori_;
     std::mt19937 casoGiocatore_;
     Mano corrente_;
     bool segnata_ = false;

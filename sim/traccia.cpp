@@ -20,6 +20,7 @@ std::string RigaTraccia(const Mano& mano) {
     j["totals"] = mano.totali;
     j["over"] = mano.finita;
     if (mano.finita) j["winners"] = mano.vincitori;
+    if (!mano.posti[0].empty()) j["seats"] = mano.posti;
     return j.dump();
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 // One line, keys in a fixed order: game, hand, leader, deal, plays, terzi, last, cappotto,
-// totals, over, and winners when the game is over.
+// totals, over, winners when the game is over, and seats when the seats were named.
 std::string RigaTraccia(const Mano& mano);
 
 struct RigaMazzo {

@@ -174,6 +174,10 @@ void Tavolo::costruisciMenu() {
     menuPartita_[3] = voce(partita, QStringLiteral("&Ultima mano"), &Tavolo::comandoUltimaMano);
     menuPartita_[3]->setShortcut(QKeySequence(Qt::Key_F5));
     menuPartita_[3]->setEnabled(false);
+    // Item 4 was free: the suggestion takes it, so every other item keeps its place.
+    menuPartita_[4] = voce(partita, QStringLiteral("&Suggerimento"), &Tavolo::comandoSuggerimento);
+    menuPartita_[4]->setShortcut(QKeySequence(Qt::Key_H));
+    menuPartita_[4]->setEnabled(false);
     menuPartita_[5] = partita->addSeparator();
     menuPartita_[6] = partita->addAction(QStringLiteral(" "));
     menuPartita_[6]->setEnabled(false);
@@ -186,6 +190,11 @@ void Tavolo::costruisciMenu() {
         menuOpzioni_[i] = voce(opzioni, QString::fromLatin1(pagine[i - 1]), [this, i] {
             if (collegamenti.apriOpzioni) collegamenti.apriOpzioni(i);
         });
+    opzioni->addSeparator();
+    menuEsperti_ = voce(opzioni, QStringLiteral("Avversari &esperti"), [this] {
+        if (collegamenti.avversariEsperti) collegamenti.avversariEsperti(menuEsperti_->isChecked());
+    });
+    menuEsperti_->setCheckable(true);
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("&Informazioni"));
     menuInfo_[1] = voce(info, QStringLiteral("&About..."), [this] {
@@ -223,6 +232,7 @@ void Tavolo::sposta(int id, double x, double y) {
 
 void Tavolo::MostraMano() {
     Superficie& s = *superficie_;
+    suggerita_ = 0;
     const int st = stile();
     for (int k = 1; k <= 10; ++k) {
         auto& c = s.elemento(carta_[k]);
@@ -460,6 +470,16 @@ void Tavolo::Suona(std::string_view percorso) {
 
 void Tavolo::AbilitaUltimaMano(bool abilitata) { menuPartita_[3]->setEnabled(abilitata); }
 
+void Tavolo::TurnoUmano(bool attesa) {
+    menuPartita_[4]->setEnabled(attesa);
+    if (attesa || suggerita_ == 0) return;
+    // The suggested card goes back in line; if it was the one played it has left the hand.
+    superficie_->elemento(cornice_[suggerita_]).y = Geometria::CorniceManoY;
+    superficie_->elemento(carta_[suggerita_]).y = Geometria::CartaManoY;
+    suggerita_ = 0;
+    superficie_->update();
+}
+
 void Tavolo::AbilitaTavolo(bool abilitato) {
     setEnabled(abilitato);
     if (abilitato) prendiFuoco();
@@ -655,6 +675,17 @@ void Tavolo::comandoPunteggio() {
 void Tavolo::comandoUltimaMano() {
     if (!isEnabled() || !menuPartita_[3]->isEnabled()) return;
     vistaUltima(true);
+}
+
+void Tavolo::comandoSuggerimento() {
+    if (!isEnabled() || !menuPartita_[4]->isEnabled() || m_.Occupato || vistaUltima_) return;
+    if (!collegamenti.suggerimento) return;
+    const int k = collegamenti.suggerimento();
+    if (k < 1 || k > 10 || m_.Mani[k].giocata) return;
+    // Lifted once only, whether by an earlier suggestion or by the single-card hint.
+    if (superficie_->elemento(carta_[k]).y >= Geometria::CartaManoY) SollevaCarta(k);
+    suggerita_ = k;
+    Stato(" Suggerimento: " + NomeCarta(CodiceDi(m_.Mani[k])));
 }
 
 void Tavolo::comandoContinua() {

@@ -41,6 +41,10 @@ struct Collegamenti {
     std::function<void()> apriStatistiche;
     // "Esci" and closing the window: save the settings, then end.
     std::function<void()> esci;
+    // "Avversari esperti" checked or unchecked.
+    std::function<void(bool)> avversariEsperti;
+    // "Suggerimento": the hand card (1..10) the expert would play now.
+    std::function<int()> suggerimento;
 };
 
 class Tavolo : public QMainWindow, public Schermo {
@@ -67,6 +71,8 @@ public:
     QAction* menuPartita(int i) const { return menuPartita_[i]; }
     QAction* menuOpzioni(int i) const { return menuOpzioni_[i]; }
     QAction* menuInfo(int i) const { return menuInfo_[i]; }
+    // "Avversari esperti", the checkable item at the end of "Opzioni".
+    QAction* menuEsperti() const { return menuEsperti_; }
 
     void impostaNomi(const Vettore<std::string, 1, 4>& nomi);
     void setColoreTavolo(std::int32_t valore);
@@ -85,6 +91,7 @@ public:
     void comandoPunteggio();
     void comandoUltimaMano();
     void comandoContinua();
+    void comandoSuggerimento();
     void CompattaMano();
     // The table takes the focus (on "Continua" while the last trick is in view).
     void prendiFuoco();
@@ -111,6 +118,7 @@ public:
     void FermaTimer(int n) override;
     void Suona(std::string_view percorso) override;
     void AbilitaUltimaMano(bool abilitata) override;
+    void TurnoUmano(bool attesa) override;
     void AbilitaTavolo(bool abilitato) override;
     void MostraEtichette(bool visibili) override;
     void AggiornaTabella() override;
@@ -155,6 +163,8 @@ protected:
     Vettore<QAction*, 1, 8> menuPartita_{};
     Vettore<QAction*, 1, 4> menuOpzioni_{};
     Vettore<QAction*, 1, 2> menuInfo_{};
+    QAction* menuEsperti_ = nullptr;
+    int suggerita_ = 0; // the hand card lifted by "Suggerimento", 0 none
     bool vistaUltima_ = false;
     bool domandaAperta_ = false;
     int pausaFerma_ = -1;

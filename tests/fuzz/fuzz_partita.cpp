@@ -13,6 +13,8 @@
 // - writing it again gives the same bytes (only the game's own form is accepted);
 // - the game state it gives passes the engine's own consistency checks;
 // - the game goes on from that point to the end of the hand without a fault.
+#include "esperto.h"
+#include "giocatori.h"
 #include "partita.h"
 #include "partitasalvata.h"
 #include "ripresa.h"
@@ -83,7 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
     }
     Richiedi(ComponiPartita(p) == testo, "an accepted file does not write back the same");
 
+    // The computer seats play on as the classic player or, for every other file, as the
+    // expert, which reasons on the hand's order of play that the file carries.
+    static GiocatoreClassico classico;
+    static GiocatoreEsperto esperto(1, 8);
     Modulo m;
+    for (int k = 2; k <= 4; ++k)
+        m.Giocatori[k] = quanti % 2 == 0 ? static_cast<Giocatore*>(&classico) : &esperto;
     RiempiNomiSemi(m);
     ImpostaVelocita(m, 7);
     ImpostaPausa(m, 7);

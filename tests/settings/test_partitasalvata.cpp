@@ -23,6 +23,8 @@ namespace {
 // Every variable that a kept game carries, compared one by one so that a failure names it.
 void StessoStato(const Modulo& a, const Modulo& b) {
     EXPECT_EQ(a.Mani, b.Mani);
+    EXPECT_EQ(a.Sequenza, b.Sequenza);
+    EXPECT_EQ(a.NumeroGiocate, b.NumeroGiocate);
     EXPECT_EQ(a.ContaSemi, b.ContaSemi);
     EXPECT_EQ(a.CartaVincente, b.CartaVincente);
     EXPECT_EQ(a.Vincente, b.Vincente);
@@ -287,6 +289,18 @@ TEST(PartitaSalvata, FileDanneggiatiNonSonoCreduti) {
                                    std::to_string((carta + 1) % 40) +
                                    presa.substr(presa.rfind(' '));
 
+    // The order of play with its first two cards swapped: the same cards, out of turn.
+    const std::string giocate = Riga(buono, "giocate");
+    std::istringstream ordine(giocate.substr(8));
+    int quanteGiocate = 0, prima = 0, seconda = 0;
+    ordine >> quanteGiocate >> prima >> seconda;
+    const std::string scambiate =
+        Sostituisci(giocate, " " + std::to_string(prima) + " " + std::to_string(seconda) + " ",
+                    " " + std::to_string(seconda) + " " + std::to_string(prima) + " ");
+    const std::string ripetuta =
+        Sostituisci(giocate, " " + std::to_string(prima) + " " + std::to_string(seconda) + " ",
+                    " " + std::to_string(prima) + " " + std::to_string(prima) + " ");
+
     const struct {
         const char* nome;
         std::string testo;
@@ -312,6 +326,10 @@ TEST(PartitaSalvata, FileDanneggiatiNonSonoCreduti) {
          "taking the trick"},
         {"a generator state out of range",
          Ricontrolla(Sostituisci(buono, "\ncaso 0 ", "\ncaso 0 99999999999 ")), "generator"},
+        {"the order of play out of turn", Ricontrolla(Sostituisci(buono, giocate, scambiate)),
+         "order of play"},
+        {"a card played twice in the order of play",
+         Ricontrolla(Sostituisci(buono, giocate, ripetuta)), "order of play"},
         {"a line too many", Ricontrolla(Sostituisci(buono, "\ncontrollo", "\naltro 1\ncontrollo")),
          "after"},
         {"a blank too many", Ricontrolla(Sostituisci(buono, "\nturno ", "\nturno  ")), "blank"},

@@ -118,3 +118,52 @@ TEST(Traccia, RigheDiMazzoSbagliate) {
     EXPECT_EQ(r.leader, 2);
     EXPECT_EQ(r.deal[39], 39);
 }
+
+namespace {
+
+// The hands of `partite` games as trace lines, without the "seats" key.
+std::vector<std::string> Partite(std::uint32_t seme, const OpzioniSim& opz, int partite,
+                                 std::vector<std::string>* posti = nullptr) {
+    Simulatore sim(seme, opz);
+    std::vector<std::string> righe;
+    for (int g = 0; g < partite; ++g)
+        sim.GiocaPartita([&](const Mano& mano) {
+            auto j = nlohmann::ordered_json::parse(RigaTraccia(mano));
+            if (posti) posti->push_back(j.contains("seats") ? j["seats"].dump() : "");
+            j.erase("seats");
+            righe.push_back(j.dump());
+        });
+    return righe;
+}
+
+} // namespace
+
+// Named seats that play as the default run does play the same games card for card; the
+// trace only gains the "seats" key, and the same seed gives the same games.
+TEST(Posti, ComeSenzaNomiEStessoSemeStessePartite) {
+    struct Esempio {
+        Giocatore1 g;
+        std::array<std::string, 4> posti;
+    };
+    const Esempio casi[] = {{Giocatore1::Ai, {"classic", "classic", "classic", "classic"}},
+                            {Giocatore1::Primo, {"first", "classic", "classic", "classic"}},
+                            {Giocatore1::Caso, {"random", "classic", "classic", "classic"}}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.posti[0]);
+        OpzioniSim senza;
+        senza.giocatore1 = c.g;
+        OpzioniSim con;
+        con.posti = c.posti;
+        std::vector<std::string> chiavi;
+        EXPECT_EQ(Partite(9, con, 5, &chiavi), Partite(9, senza, 5));
+        ASSERT_FALSE(chiavi.empty());
+        EXPECT_EQ(chiavi.front(), "[\"" + c.posti[0] + "\",\"classic\",\"classic\",\"classic\"]");
+    }
+    OpzioniSim misti;
+    misti.posti = {"noisy", "expert", "random", "noisy"};
+    misti.controlla = true;
+    const auto a = Partite(4, misti, 2);
+    EXPECT_EQ(a, Partite(4, misti, 2));
+    misti.posti = {"classic", "classic", "random", "noisy"};
+    EXPECT_NE(a, Partite(4, misti, 2));
+}
