@@ -203,6 +203,10 @@ bool Applicazione::riprendiPartita() {
         return false;
     }
     CopiaPartita(p.m, m);
+    // The opponents chosen in the menu play the game taken up at once: no deal comes first
+    // to seat them.
+    for (int s = 2; s <= 4; ++s)
+        if (m.ProssimiGiocatori[s] != nullptr) m.Giocatori[s] = m.ProssimiGiocatori[s];
     // The names are this run's: the one typed at the entry and those of the settings.
     m.Tabella.caption = Testi::Punteggio;
     tabella_->aggiorna(m.Tabella);

@@ -107,6 +107,11 @@ TEST_F(Esperti, DallaProssimaManoETenutaAlRiavvio) {
     avvia();
     EXPECT_TRUE(t().menuEsperti()->isChecked());
     EXPECT_TRUE(app->esperti());
+    // The game taken up at the start is played at once by the opponents chosen.
+    ASSERT_FALSE(dialoghi.domande.empty());
+    EXPECT_EQ(dialoghi.domande.back().titolo, " Partita interrotta");
+    for (int s = 2; s <= 4; ++s)
+        EXPECT_EQ(m().Giocatori[s], m().ProssimiGiocatori[s]);
     // Unchecked again: the classic players from the next deal, and kept so.
     t().menuEsperti()->trigger();
     EXPECT_FALSE(t().menuEsperti()->isChecked());
