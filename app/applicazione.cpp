@@ -228,6 +228,11 @@ void Applicazione::salva() {
     salvaPartita();
 }
 
+void Applicazione::fineSessione() {
+    if (!partitaIniziata_) return;
+    salva();
+}
+
 void Applicazione::salvaPartita() {
     // Before the first deal there is no game of this run: a kept one stays as it is.
     if (!partitaIniziata_) return;

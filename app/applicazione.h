@@ -45,6 +45,10 @@ public:
     // The game in progress as it would be kept now, written to its file; or the file
     // removed when there is nothing to keep.
     void salvaPartita();
+    // The desktop session ends (the user logs out, or the system stops the program): what
+    // "Esci" would keep is kept, the settings and the game in progress, but only once the
+    // name has been confirmed, as closing the name entry writes nothing.
+    void fineSessione();
 
     Modulo m;
     Impostazioni imp;

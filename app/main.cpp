@@ -10,9 +10,15 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QSessionManager>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +29,15 @@ bool DisplayPresente() {
         return v == nullptr || *v == '\0';
     };
     return !vuota("QT_QPA_PLATFORM") || !vuota("DISPLAY") || !vuota("WAYLAND_DISPLAY");
+}
+
+// SIGTERM and SIGHUP (the session ending, the system shutting down) reach the event loop
+// through this pipe, so the game is kept there, outside the signal handler.
+int tuboSegnali[2] = {-1, -1};
+
+void SegnaleDiFine(int) {
+    const char c = 1;
+    [[maybe_unused]] const auto scritti = ::write(tuboSegnali[1], &c, 1);
 }
 
 // The folder of our own binary, known before any Qt application object exists.
@@ -69,6 +84,22 @@ int main(int argc, char** argv) {
     DialoghiVeri dialoghi;
     RitmoVero ritmo;
     Applicazione gioco(TrovaLuoghi(CartellaProgramma()), dialoghi, ritmo);
+    // Logging out keeps the game as "Esci" would: the session manager asks us first, and a
+    // program still running when the session closes gets SIGTERM or SIGHUP.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [&gioco](QSessionManager&) { gioco.fineSessione(); });
+    if (::pipe2(tuboSegnali, O_CLOEXEC | O_NONBLOCK) == 0) {
+        auto* notifica = new QSocketNotifier(tuboSegnali[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifica, &QSocketNotifier::activated, &app, [&gioco] {
+            char c = 0;
+            while (::read(tuboSegnali[0], &c, 1) > 0) {
+            }
+            gioco.fineSessione();
+            QCoreApplication::exit(0);
+        });
+        std::signal(SIGTERM, SegnaleDiFine);
+        std::signal(SIGHUP, SegnaleDiFine);
+    }
     gioco.avvia();
     return QApplication::exec();
 }

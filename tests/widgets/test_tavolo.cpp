@@ -296,6 +296,24 @@ TEST(TavoloSolo, EtichettaInAltoColColoreDelleEtichette) {
         EXPECT_EQ(t.superficie()->elemento(t.etichetta(s)).coloreTesto, QColor(Qt::black));
 }
 
+// The session ends (logging out, the system stopping the program): before the name's OK
+// nothing is written, as when the name entry is closed; in a game, the settings and the game
+// are kept as "Esci" keeps them.
+TEST_F(Gioco, LaFineDellaSessioneTieneLaPartita) {
+    const QString ini = cartella.filePath("scansapunti.ini");
+    const QString partita = cartella.filePath("scansapunti.partita");
+    app->fineSessione();
+    EXPECT_FALSE(QFile::exists(ini));
+    EXPECT_FALSE(QFile::exists(partita));
+    conferma();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inAttesaDelGiocatore(); }, Attesa));
+    app->fineSessione();
+    EXPECT_TRUE(QFile::exists(ini));
+    EXPECT_TRUE(QFile::exists(partita));
+    EXPECT_FALSE(terminato);
+    EXPECT_TRUE(dialoghi.domande.empty());
+}
+
 TEST_F(Gioco, AreaDelTavolo) {
     conferma();
     EXPECT_EQ(t().superficie()->size(), QSize(539, 430));
