@@ -10,23 +10,10 @@
 set -u
 sorgenti=$1
 build=$2
-for t in Xvfb xdotool xdpyinfo xprop dpkg lintian desktop-file-validate appstreamcli; do
-  command -v "$t" >/dev/null || { echo "missing $t: run scripts/installa-dipendenze.sh"; exit 1; }
-done
-
-lavoro=$(mktemp -d)
-export XDG_RUNTIME_DIR=$lavoro/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-xvfb=""
-gioco_pid=""
-fine() {
-  [ -n "$gioco_pid" ] && kill "$gioco_pid" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  chmod -R u+w "$lavoro" 2>/dev/null
-  rm -rf "$lavoro"
-}
-trap fine EXIT
+# shellcheck source=tests/screen/xvfb_comune.sh
+. "$(dirname "$0")/../screen/xvfb_comune.sh"
+xvfb_strumenti Xvfb xdotool xdpyinfo xprop dpkg lintian desktop-file-validate appstreamcli
+xvfb_lavoro
 errore() { echo "FAIL: $*"; [ -f "$lavoro/log" ] && cat "$lavoro/log"; exit 1; }
 
 # 1. The package, with every check of the packaging script.
@@ -51,12 +38,7 @@ uscita=$(env -u DISPLAY -u QT_QPA_PLATFORM "$gioco" --nessuna 2>&1); codice=$?
   errore "simulator --version"
 
 # 3. A real X server of our own (the server picks a free display number).
-Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp 7>"$lavoro/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$lavoro/display" ] && break; sleep 0.1; done
-[ -s "$lavoro/display" ] || errore "Xvfb did not start"
-export DISPLAY=":$(head -1 "$lavoro/display")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb_avvia 1280x1024x24
 
 # Starts the game as a user whose home is $1, optionally types a name into the name entry,
 # confirms it, answers Sì when $4 says the interrupted game is offered, checks the table
@@ -67,14 +49,8 @@ partita() {
   mkdir -p "$casa"
   env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME HOME="$casa" "$programma" >"$lavoro/log" 2>&1 &
   gioco_pid=$!
-  timeout 20 xdotool search --sync --onlyvisible --name "^ Scansapunti '95$" >/dev/null 2>&1 ||
-    errore "no window"
-  sleep 0.5
-  local tavolo="" entrata="" w
-  for w in $(xdotool search --onlyvisible --name "^ Scansapunti '95$" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    if [ "$WIDTH" -ge 500 ]; then tavolo=$w; else entrata=$w; fi
-  done
+  local tavolo entrata
+  xvfb_finestre "^ Scansapunti '95$" 500 || errore "no window"
   [ -n "$tavolo" ] && [ -n "$entrata" ] || errore "no table or no name entry"
   # The launcher finds our menu entry (and so our icon) from the running window.
   xprop -id "$tavolo" WM_CLASS | grep -q '"Scansapunti"' || errore "window class: $(xprop -id "$tavolo" WM_CLASS)"
@@ -88,11 +64,7 @@ partita() {
     xdotool windowfocus --sync "$domanda" key Return
   fi
   sleep 2
-  xdotool windowfocus --sync "$tavolo" key alt+p
-  sleep 0.5
-  xdotool key e
-  for _ in $(seq 100); do kill -0 "$gioco_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$gioco_pid" 2>/dev/null; then
+  if ! xvfb_esci; then
     xdotool search --name "^Scansapunti '95$" >/dev/null 2>&1 && errore "an error box is up"
     errore "the game did not end after Partita, Esci"
   fi

@@ -8,48 +8,18 @@ set -u
 gioco=$1
 out=$2
 mkdir -p "$out"
-for t in Xvfb xdotool xdpyinfo import; do
-  command -v "$t" >/dev/null || { echo "missing $t: run scripts/installa-dipendenze.sh"; exit 1; }
-done
+# shellcheck source=tests/screen/xvfb_comune.sh
+. "$(dirname "$0")/xvfb_comune.sh"
+xvfb_strumenti Xvfb xdotool xdpyinfo import
 CONVERT=/usr/bin/convert
 
-lavoro=$(mktemp -d)
-export XDG_RUNTIME_DIR=$lavoro
-# Run from a copy so the settings file it may write lands in a scratch folder.
-cp "$gioco" "$lavoro/"
-# The server picks a free display itself and tells which.
-exec 3<> "$lavoro/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-gioco_pid=""
-fine() {
-  [ -n "$gioco_pid" ] && kill "$gioco_pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$lavoro"
-}
-trap fine EXIT
-numero=""
-for _ in $(seq 100); do
-  numero=$(head -1 "$lavoro/display" 2>/dev/null)
-  [ -n "$numero" ] && break
-  sleep 0.1
-done
-[ -n "$numero" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$numero"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; exit 1; }
+xvfb_lavoro "$gioco"
+xvfb_avvia 1024x768x24
 
 env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR "$lavoro/scansapunti" >"$lavoro/log" 2>&1 &
 gioco_pid=$!
 
-timeout 20 xdotool search --sync --onlyvisible --name "Scansapunti" >/dev/null 2>&1
-sleep 0.5
-tavolo=""
-for w in $(xdotool search --onlyvisible --name "Scansapunti" 2>/dev/null); do
-  eval "$(xdotool getwindowgeometry --shell "$w")"
-  [ "$WIDTH" -ge 500 ] && tavolo=$w
-done
+xvfb_finestre "Scansapunti" 500
 [ -n "$tavolo" ] || { echo "no table window"; cat "$lavoro/log"; exit 1; }
 import -window root "$out/centro-1024x768.png"
 
@@ -65,8 +35,7 @@ fi
 [ "$WIDTH" -eq 539 ] || { echo "the table is $WIDTH pixels wide, not 539"; ok=1; }
 
 # Confirm the name with Enter: there is no window manager, so give the focus by hand.
-nome=$(xdotool search --onlyvisible --name "Scansapunti" | grep -v "^$tavolo\$" | head -1)
-xdotool windowfocus --sync "$nome" key Return
+xdotool windowfocus --sync "$entrata" key Return
 sleep 1
 alto=$((HEIGHT - 430))   # the menu bar above the table
 

@@ -8,51 +8,27 @@ gioco=$1
 out=$2
 scala=${3:-1}
 mkdir -p "$out"
-for t in Xvfb xdotool xdpyinfo import; do
-  command -v "$t" >/dev/null || { echo "missing $t: run scripts/installa-dipendenze.sh"; exit 1; }
-done
+# shellcheck source=tests/screen/xvfb_comune.sh
+. "$(dirname "$0")/xvfb_comune.sh"
+xvfb_strumenti Xvfb xdotool xdpyinfo import
 CONVERT=/usr/bin/convert
 
-lavoro=$(mktemp -d)
-export XDG_RUNTIME_DIR=$lavoro
-# Run from a copy so the settings file it writes at the end lands in a scratch folder.
-cp "$gioco" "$lavoro/"
+xvfb_lavoro "$gioco"
+# The sound files beside the game go with its copy.
 [ -d "$(dirname "$gioco")" ] && cp "$(dirname "$gioco")"/s_*__.wav "$lavoro/" 2>/dev/null
-numero=$(( 90 + RANDOM % 400 ))
-Xvfb ":$numero" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-gioco_pid=""
-fine() {
-  [ -n "$gioco_pid" ] && kill "$gioco_pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$lavoro"
-}
-trap fine EXIT
-export DISPLAY=":$numero"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; exit 1; }
+xvfb_avvia 1280x1024x24
 
 env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$scala" "$lavoro/scansapunti" >"$lavoro/log" 2>&1 &
 gioco_pid=$!
 
-# The table is the larger of the two windows with the game's caption. One waiting client
-# (xdotool --sync) rather than a loop of short-lived ones, which can crowd out the game's own
-# connection to the server.
-timeout 20 xdotool search --sync --onlyvisible --name "Scansapunti" >/dev/null 2>&1
-sleep 0.5
-tavolo=""
-for w in $(xdotool search --onlyvisible --name "Scansapunti" 2>/dev/null); do
-  eval "$(xdotool getwindowgeometry --shell "$w")"
-  [ "$WIDTH" -ge $((500 * scala)) ] && tavolo=$w
-done
+# The table is the larger of the two windows with the game's caption.
+xvfb_finestre "Scansapunti" $((500 * scala))
 [ -n "$tavolo" ] || { echo "no table window"; cat "$lavoro/log"; exit 1; }
 sleep 0.5
 import -window root "$out/avvio-x$scala.png"
 
 # Confirm the name with Enter: there is no window manager, so give the focus by hand.
-nome=$(xdotool search --onlyvisible --name "Scansapunti" | grep -v "^$tavolo\$" | head -1)
-xdotool windowfocus --sync "$nome" key Return
+xdotool windowfocus --sync "$entrata" key Return
 sleep 1.5
 
 eval "$(xdotool getwindowgeometry --shell "$tavolo")"

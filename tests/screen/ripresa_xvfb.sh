@@ -9,47 +9,20 @@ set -u
 gioco=$1
 out=$2
 mkdir -p "$out"
-for t in Xvfb xdotool xdpyinfo import compare; do
-  command -v "$t" >/dev/null || { echo "missing $t: run scripts/installa-dipendenze.sh"; exit 1; }
-done
+# shellcheck source=tests/screen/xvfb_comune.sh
+. "$(dirname "$0")/xvfb_comune.sh"
+xvfb_strumenti Xvfb xdotool xdpyinfo import compare
 
-lavoro=$(mktemp -d)
-export XDG_RUNTIME_DIR=$lavoro
-chmod 700 "$lavoro"
-# Run from a copy, so the settings and the kept game land in a scratch folder.
-cp "$gioco" "$lavoro/"
-# Xvfb picks a free display itself and tells which.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$lavoro/display" >/dev/null 2>&1 &
-xvfb=$!
-gioco_pid=""
-fine() {
-  [ -n "$gioco_pid" ] && kill "$gioco_pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$lavoro"
-}
-trap fine EXIT
-for _ in $(seq 100); do [ -s "$lavoro/display" ] && break; sleep 0.1; done
-numero=$(head -1 "$lavoro/display")
-[ -n "$numero" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$numero"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb_lavoro "$gioco"
+xvfb_avvia 1280x1024x24
 
-tavolo=""
 # Starts the game and confirms the proposed name with Enter; sets tavolo.
 avvia() {
   env -u QT_QPA_PLATFORM "$lavoro/scansapunti" >>"$lavoro/log" 2>&1 &
   gioco_pid=$!
-  timeout 20 xdotool search --sync --onlyvisible --name "Scansapunti" >/dev/null 2>&1
-  sleep 0.5
-  tavolo=""
-  for w in $(xdotool search --onlyvisible --name "Scansapunti" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    [ "$WIDTH" -ge 500 ] && tavolo=$w
-  done
+  xvfb_finestre "Scansapunti" 500
   [ -n "$tavolo" ] || { echo "no table window"; cat "$lavoro/log"; exit 1; }
-  nome=$(xdotool search --onlyvisible --name "Scansapunti" | grep -v "^$tavolo\$" | head -1)
-  xdotool windowfocus --sync "$nome" key Return
+  xdotool windowfocus --sync "$entrata" key Return
   sleep 1.5
 }
 
@@ -67,11 +40,7 @@ xdotool mousemove --window "$tavolo" 5 $((alto + 200))
 sleep 0.5
 import -window "$tavolo" "$out/ripresa-prima.png"
 
-xdotool windowfocus --sync "$tavolo" key alt+p
-sleep 0.5
-xdotool key e
-for _ in $(seq 50); do kill -0 "$gioco_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$gioco_pid" 2>/dev/null && { echo "Esci did not end the game"; exit 1; }
+xvfb_esci || { echo "Esci did not end the game"; exit 1; }
 wait "$gioco_pid" 2>/dev/null
 gioco_pid=""
 [ -f "$lavoro/scansapunti.partita" ] || { echo "no kept game beside the settings"; ls -la "$lavoro"; exit 1; }
