@@ -174,9 +174,11 @@ void Applicazione::confermaNome() {
     nomegioc_->hide();
     tavolo_->prendiFuoco();
     tavolo_->impostaNomi(imp.Nome);
+    const bool ripresa = riprendiPartita();
+    // Only now is there a game of this run to keep: while the question about the kept one is
+    // up, the end of the session must leave that file alone.
     partitaIniziata_ = true;
-    if (riprendiPartita()) return;
-    NuovaPartita(m, *tavolo_);
+    if (!ripresa) NuovaPartita(m, *tavolo_);
 }
 
 bool Applicazione::riprendiPartita() {

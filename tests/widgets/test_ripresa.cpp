@@ -256,6 +256,29 @@ TEST_F(Ripresa, NoCancellaLaPartitaENeDistribuisceUnaNuova) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return inAttesa(); }, Attesa));
 }
 
+// The session ending while the question is up leaves the kept game alone: it is still
+// there, whole, to be offered at the next start.
+TEST_F(Ripresa, LaFineDellaSessioneDuranteLaDomandaNonToccaLaPartita) {
+    avvia();
+    conferma();
+    giocaUnaCarta();
+    esciERiavvia();
+    QFile prima(file());
+    ASSERT_TRUE(prima.open(QIODevice::ReadOnly));
+    const QByteArray tenuta = prima.readAll();
+    prima.close();
+    QByteArray durante;
+    dialoghi.durante = [&] {
+        app->fineSessione();
+        QFile f(file());
+        if (f.open(QIODevice::ReadOnly)) durante = f.readAll();
+    };
+    dialoghi.risposte = {Dialoghi::Risposta::Si};
+    conferma();
+    dialoghi.durante = nullptr;
+    EXPECT_EQ(durante, tenuta);
+}
+
 TEST_F(Ripresa, IlFileDelleImpostazioniNonCambia) {
     avvia();
     conferma();
