@@ -14,8 +14,9 @@ PACCHETTI=(
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev  # the fuzz target (libFuzzer)
   libxcb1-dev               # the start-up timer of scripts/benchmark.sh
-  # the Debian package (scripts/pacchetto.sh) and its checks
-  dpkg-dev lintian appstream desktop-file-utils
+  # the Debian package (scripts/pacchetto.sh: CPack finds the binaries for dpkg-shlibdeps
+  # with file) and its checks
+  dpkg-dev file lintian appstream desktop-file-utils
   qt6-translations-l10n     # Qt's own Italian texts (standard buttons, file pickers)
 )
 
